@@ -1,0 +1,21 @@
+#pragma once
+// The command interpreter that stands in for COMMAND.COM: commands run through
+// "$SHELL -c" (/bin/sh when SHELL is not set); an empty command starts an interactive shell.
+#include <string_view>
+
+namespace platform {
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Runs the command with the terminal in its normal mode; returns its exit status, or -1
+    // when it could not be started.
+    virtual int run(std::string_view command) = 0;
+};
+
+class SystemShell : public Shell {
+public:
+    int run(std::string_view command) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/virtual_console.h"
+
+namespace platform {
+
+void VirtualConsole::write_stdout(std::string_view bytes) { stdout_.append(bytes); }
+
+void VirtualConsole::push_console_bytes(std::string_view bytes) {
+    for (char c : bytes) console_bytes_.push_back(static_cast<std::uint8_t>(c));
+}
+
+std::optional<std::uint8_t> VirtualConsole::read_console_byte() {
+    if (console_bytes_.empty()) return std::nullopt;
+    auto b = console_bytes_.front();
+    console_bytes_.pop_front();
+    return b;
+}
+
+std::optional<KeyEvent> VirtualConsole::poll_key() {
+    if (keys_.empty()) return std::nullopt;
+    KeyEvent k = keys_.front();
+    keys_.pop_front();
+    shift_ = static_cast<std::uint8_t>((shift_ & 0xF0) | (k.shift & 0x0F));
+    return k;
+}
+
+std::optional<KeyEvent> VirtualConsole::wait_key(std::chrono::milliseconds timeout) {
+    if (keys_.empty() && timeout == wait_forever) throw InputExhausted{};
+    return poll_key();
+}
+
+}  // namespace platform

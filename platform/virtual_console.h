@@ -1,0 +1,50 @@
+#pragma once
+// An in-memory console for tests: the cell screen, a queue of scripted keys, and a record
+// of everything written to the DOS standard output and of every beep.
+#include <deque>
+#include <string>
+
+#include "platform/console.h"
+
+namespace platform {
+
+class VirtualConsole : public Console {
+public:
+    void enter_full_screen() override { full_screen_ = true; }
+    void leave_full_screen() override { full_screen_ = false; }
+    void present() override { ++presents_; }
+    void write_stdout(std::string_view bytes) override;
+    std::optional<std::uint8_t> read_console_byte() override;
+    std::optional<KeyEvent> poll_key() override;
+    std::optional<KeyEvent> wait_key(std::chrono::milliseconds timeout) override;
+    std::uint8_t shift_state() const override { return shift_; }
+    void beep() override { ++beeps_; }
+    void set_border(std::uint8_t attr) override { border_ = attr; }
+    bool colour_adapter() const override { return colour_; }
+
+    // Script and inspection.
+    void push_key(const KeyEvent& key) { keys_.push_back(key); }
+    void push_console_bytes(std::string_view bytes);  // what read_console_byte returns
+    void set_shift_state(std::uint8_t shift) { shift_ = shift; }
+    void set_colour_adapter(bool colour) { colour_ = colour; }
+    std::size_t keys_left() const { return keys_.size(); }
+    bool full_screen() const { return full_screen_; }
+    // Everything written to standard output, in order, as raw bytes.
+    const std::string& stdout_bytes() const { return stdout_; }
+    int beeps() const { return beeps_; }
+    int presents() const { return presents_; }
+    std::uint8_t border() const { return border_; }
+
+private:
+    std::deque<KeyEvent> keys_;
+    std::deque<std::uint8_t> console_bytes_;
+    std::string stdout_;
+    std::uint8_t shift_ = 0;
+    std::uint8_t border_ = 0;
+    bool colour_ = true;
+    bool full_screen_ = false;
+    int beeps_ = 0;
+    int presents_ = 0;
+};
+
+}  // namespace platform
