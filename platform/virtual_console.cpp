@@ -2,10 +2,17 @@
 
 namespace platform {
 
-void VirtualConsole::write_stdout(std::string_view bytes) { stdout_.append(bytes); }
+void VirtualConsole::write_stdout(std::string_view bytes) {
+    stdout_.append(bytes);
+    if (!full_screen_) return;
+    ansi_.write(screen_, bytes);
+    push_console_bytes(ansi_.take_replies());
+    beeps_ += ansi_.take_beeps();
+}
 
 void VirtualConsole::push_console_bytes(std::string_view bytes) {
-    for (char c : bytes) console_bytes_.push_back(static_cast<std::uint8_t>(c));
+    for (char c : bytes)
+        console_bytes_.push_back(static_cast<std::uint8_t>(c));
 }
 
 std::optional<std::uint8_t> VirtualConsole::read_console_byte() {

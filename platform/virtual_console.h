@@ -1,15 +1,18 @@
 #pragma once
 // An in-memory console for tests: the cell screen, a queue of scripted keys, and a record
-// of everything written to the DOS standard output and of every beep.
+// of everything written to the DOS standard output and of every beep. In full-screen mode
+// standard output also goes through ANSI.SYS onto the cell screen, and the driver's
+// answers to device status requests come back through read_console_byte.
 #include <deque>
 #include <string>
 
+#include "platform/ansi_sys.h"
 #include "platform/console.h"
 
 namespace platform {
 
 class VirtualConsole : public Console {
-public:
+  public:
     void enter_full_screen() override { full_screen_ = true; }
     void leave_full_screen() override { full_screen_ = false; }
     void present() override { ++presents_; }
@@ -27,6 +30,10 @@ public:
     void push_console_bytes(std::string_view bytes);  // what read_console_byte returns
     void set_shift_state(std::uint8_t shift) { shift_ = shift; }
     void set_colour_adapter(bool colour) { colour_ = colour; }
+    // Without ANSI.SYS escape sequences show as characters and ESC[6n gets no answer.
+    void set_ansi_sys_installed(bool installed) { ansi_.set_installed(installed); }
+    // The attribute ANSI.SYS writes characters in.
+    std::uint8_t ansi_attribute() const { return ansi_.attribute(); }
     std::size_t keys_left() const { return keys_.size(); }
     bool full_screen() const { return full_screen_; }
     // Everything written to standard output, in order, as raw bytes.
@@ -35,10 +42,11 @@ public:
     int presents() const { return presents_; }
     std::uint8_t border() const { return border_; }
 
-private:
+  private:
     std::deque<KeyEvent> keys_;
     std::deque<std::uint8_t> console_bytes_;
     std::string stdout_;
+    AnsiSys ansi_;
     std::uint8_t shift_ = 0;
     std::uint8_t border_ = 0;
     bool colour_ = true;
