@@ -18,11 +18,13 @@ void CellScreen::put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
 }
 
 void CellScreen::fill(int row, int col, int count, std::uint8_t ch, std::uint8_t attr) {
-    for (int i = 0; i < count; ++i) put(row, col + i, ch, attr);
+    for (int i = 0; i < count; ++i)
+        put(row, col + i, ch, attr);
 }
 
 void CellScreen::put_text(int row, int col, std::string_view text, std::uint8_t attr) {
-    for (char c : text) put(row, col++, static_cast<std::uint8_t>(c), attr);
+    for (char c : text)
+        put(row, col++, static_cast<std::uint8_t>(c), attr);
 }
 
 void CellScreen::set_attr(int row, int col, std::uint8_t attr) {
@@ -30,11 +32,11 @@ void CellScreen::set_attr(int row, int col, std::uint8_t attr) {
 }
 
 void CellScreen::fill_rect(int top, int left, int bottom, int right, std::uint8_t attr) {
-    for (int r = top; r <= bottom; ++r) fill(r, left, right - left + 1, ' ', attr);
+    for (int r = top; r <= bottom; ++r)
+        fill(r, left, right - left + 1, ' ', attr);
 }
 
-void CellScreen::scroll_up(int top, int left, int bottom, int right, int lines,
-                           std::uint8_t attr) {
+void CellScreen::scroll_up(int top, int left, int bottom, int right, int lines, std::uint8_t attr) {
     top = std::max(top, 0);
     left = std::max(left, 0);
     bottom = std::min(bottom, screen_rows - 1);
@@ -46,7 +48,8 @@ void CellScreen::scroll_up(int top, int left, int bottom, int right, int lines,
         return;
     }
     for (int r = top; r + lines <= bottom; ++r) {
-        for (int c = left; c <= right; ++c) at(r, c) = at(r + lines, c);
+        for (int c = left; c <= right; ++c)
+            at(r, c) = at(r + lines, c);
     }
     fill_rect(bottom - lines + 1, left, bottom, right, attr);
 }
@@ -64,14 +67,16 @@ void CellScreen::scroll_down(int top, int left, int bottom, int right, int lines
         return;
     }
     for (int r = bottom; r - lines >= top; --r) {
-        for (int c = left; c <= right; ++c) at(r, c) = at(r - lines, c);
+        for (int c = left; c <= right; ++c)
+            at(r, c) = at(r - lines, c);
     }
     fill_rect(top, left, top + lines - 1, right, attr);
 }
 
 std::string CellScreen::row_text(int row) const {
     std::string out;
-    for (int c = 0; c < screen_cols; ++c) append_utf8(out, cp437_to_unicode(at(row, c).ch));
+    for (int c = 0; c < screen_cols; ++c)
+        append_utf8(out, cp437_to_unicode(at(row, c).ch));
     return out;
 }
 

@@ -26,7 +26,7 @@ struct CursorShape {
 };
 
 class CellScreen {
-public:
+  public:
     CellScreen() { clear(0x07); }
 
     Cell& at(int row, int col) { return cells_[row * screen_cols + col]; }
@@ -54,7 +54,7 @@ public:
 
     friend bool operator==(const CellScreen&, const CellScreen&) = default;
 
-private:
+  private:
     std::array<Cell, screen_rows * screen_cols> cells_{};
 };
 

@@ -7,8 +7,8 @@ namespace platform {
 
 struct DosDateTime {
     int year = 1980;
-    int month = 1;  // 1..12
-    int day = 1;    // 1..31
+    int month = 1;    // 1..12
+    int day = 1;      // 1..31
     int weekday = 2;  // 0 Sunday .. 6 Saturday
     int hour = 0;
     int minute = 0;
@@ -18,7 +18,7 @@ struct DosDateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DosDateTime now() = 0;
     virtual void sleep(std::chrono::milliseconds duration) = 0;
@@ -26,19 +26,19 @@ public:
 
 // The local time of the machine. KALMIR_CLOCK="YYYY-MM-DD HH:MM:SS" fixes it (for tests).
 class SystemClock : public Clock {
-public:
+  public:
     DosDateTime now() override;
     void sleep(std::chrono::milliseconds duration) override;
 };
 
 // Always the same moment; sleeping returns at once.
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(DosDateTime when) : when_(when) {}
     DosDateTime now() override { return when_; }
     void sleep(std::chrono::milliseconds) override {}
 
-private:
+  private:
     DosDateTime when_;
 };
 

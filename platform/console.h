@@ -21,7 +21,7 @@ struct InputExhausted : std::runtime_error {
 inline constexpr std::chrono::milliseconds wait_forever = std::chrono::milliseconds::max();
 
 class Console {
-public:
+  public:
     virtual ~Console() = default;
 
     // What the program draws in direct and BIOS display modes.
@@ -57,7 +57,7 @@ public:
     // A colour adapter at 0xB800 (true) or a monochrome one at 0xB000 (false).
     virtual bool colour_adapter() const { return true; }
 
-protected:
+  protected:
     CellScreen screen_;
 };
 

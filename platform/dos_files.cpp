@@ -15,34 +15,47 @@ namespace platform {
 
 DosError dos_error_from_errno(int err) {
     switch (err) {
-        case 0: return DosError::none;
-        case ENOENT: return DosError::file_not_found;
+        case 0:
+            return DosError::none;
+        case ENOENT:
+            return DosError::file_not_found;
         case ENOTDIR:
         case ENAMETOOLONG:
-        case ELOOP: return DosError::path_not_found;
+        case ELOOP:
+            return DosError::path_not_found;
         case EMFILE:
-        case ENFILE: return DosError::too_many_open_files;
+        case ENFILE:
+            return DosError::too_many_open_files;
         case EACCES:
         case EPERM:
         case EISDIR:
         case EEXIST:
-        case ETXTBSY: return DosError::access_denied;
-        case EROFS: return DosError::write_protect;
+        case ETXTBSY:
+            return DosError::access_denied;
+        case EROFS:
+            return DosError::write_protect;
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: return DosError::disk_full;
-        case ENOMEM: return DosError::insufficient_memory;
-        case EBADF: return DosError::invalid_handle;
+        case EFBIG:
+            return DosError::disk_full;
+        case ENOMEM:
+            return DosError::insufficient_memory;
+        case EBADF:
+            return DosError::invalid_handle;
         case ENXIO:
         case ENODEV:
-        case EBUSY: return DosError::drive_not_ready;
-        default: return DosError::general_failure;
+        case EBUSY:
+            return DosError::drive_not_ready;
+        default:
+            return DosError::general_failure;
     }
 }
 
 namespace {
 
-DosError last_error() { return dos_error_from_errno(errno); }
+DosError last_error() {
+    return dos_error_from_errno(errno);
+}
 
 std::string directory_part(const std::string& host) {
     auto slash = host.rfind('/');
@@ -67,8 +80,10 @@ DosError open_error(const std::string& host) {
 
 std::uint8_t attributes_of(const struct stat& st) {
     std::uint8_t attr = 0;
-    if (S_ISDIR(st.st_mode)) attr |= dos_attr::directory;
-    else attr |= dos_attr::archive;
+    if (S_ISDIR(st.st_mode))
+        attr |= dos_attr::directory;
+    else
+        attr |= dos_attr::archive;
     if (!(st.st_mode & S_IWUSR)) attr |= dos_attr::read_only;
     return attr;
 }
@@ -166,15 +181,17 @@ DosResult<DirEntry> DosFileSystem::find(std::string_view dos_name) const {
 DosResult<std::vector<DirEntry>> DosFileSystem::find_all(std::string_view dos_pattern) const {
     std::string host = host_path(dos_pattern);
     std::string dir = directory_part(host);
-    std::string pattern = host.substr(host.rfind('/') == std::string::npos ? 0 : host.rfind('/') + 1);
+    std::string pattern =
+        host.substr(host.rfind('/') == std::string::npos ? 0 : host.rfind('/') + 1);
     // DOS names match in either case.
     std::string folded = pattern;
     std::transform(folded.begin(), folded.end(), folded.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::error_code ec;
     std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec);
-    if (ec) return ec.value() == ENOENT || ec.value() == ENOTDIR ? DosError::path_not_found
-                                                                  : dos_error_from_errno(ec.value());
+    if (ec)
+        return ec.value() == ENOENT || ec.value() == ENOTDIR ? DosError::path_not_found
+                                                             : dos_error_from_errno(ec.value());
     std::vector<DirEntry> out;
     for (const auto& entry : it) {
         std::error_code ec2;
@@ -243,7 +260,8 @@ std::string DosFileSystem::current_directory() const {
             std::string out{letter, ':'};
             std::string rest = cwd.substr(root.size());
             if (rest.empty() || rest.front() != '/') rest.insert(rest.begin(), '/');
-            for (char c : rest) out += c == '/' ? '\\' : c;
+            for (char c : rest)
+                out += c == '/' ? '\\' : c;
             return out;
         }
     }

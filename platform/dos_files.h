@@ -30,7 +30,7 @@ enum class OpenMode { read, write, read_write };
 
 // An open file; closes itself.
 class DosFile {
-public:
+  public:
     DosFile() = default;
     explicit DosFile(int fd) : fd_(fd) {}
     DosFile(DosFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
@@ -48,12 +48,12 @@ public:
     DosResult<std::uint64_t> size() const;
     DosError close();
 
-private:
+  private:
     int fd_ = -1;
 };
 
 class DosFileSystem {
-public:
+  public:
     explicit DosFileSystem(DriveTable drives = DriveTable::from_environment())
         : drives_(std::move(drives)) {}
 
@@ -77,7 +77,7 @@ public:
     // The current directory as DOS shows it: drive letter, ":" and the host path.
     std::string current_directory() const;
 
-private:
+  private:
     DriveTable drives_;
 };
 

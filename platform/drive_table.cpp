@@ -15,7 +15,9 @@ std::string current_dir() {
     return ec ? std::string(".") : p.string();
 }
 
-bool is_separator(char c) { return c == '/' || c == '\\'; }
+bool is_separator(char c) {
+    return c == '/' || c == '\\';
+}
 
 }  // namespace
 
@@ -63,8 +65,7 @@ char DriveTable::current_drive() const {
         auto canon = std::filesystem::weakly_canonical(root, ec).string();
         if (ec || canon.empty()) continue;
         bool inside = cwd.compare(0, canon.size(), canon) == 0 &&
-                      (cwd.size() == canon.size() || cwd[canon.size()] == '/' ||
-                       canon == "/");
+                      (cwd.size() == canon.size() || cwd[canon.size()] == '/' || canon == "/");
         if (inside && canon.size() > best_len) {
             best = letter;
             best_len = canon.size();
@@ -79,11 +80,13 @@ std::string DriveTable::host_path(std::string_view dos_name) const {
         dos_name.remove_prefix(2);
         // an unmapped letter stands for the current directory
         out = is_mapped(*letter) ? root_of(*letter) : std::string(1, '.');
-        while (!dos_name.empty() && is_separator(dos_name.front())) dos_name.remove_prefix(1);
+        while (!dos_name.empty() && is_separator(dos_name.front()))
+            dos_name.remove_prefix(1);
         if (dos_name.empty()) return out;
         if (out.empty() || out.back() != '/') out += '/';
     }
-    for (char c : dos_name) out += c == '\\' ? '/' : c;
+    for (char c : dos_name)
+        out += c == '\\' ? '/' : c;
     return out;
 }
 

@@ -10,7 +10,7 @@
 namespace platform {
 
 class DriveTable {
-public:
+  public:
     DriveTable() = default;
     // Reads "A=/dir;B=/other" (also "," as separator); entries that are not a letter, "=",
     // and a directory are skipped.
@@ -29,7 +29,7 @@ public:
     // path. Case is kept.
     std::string host_path(std::string_view dos_name) const;
 
-private:
+  private:
     std::map<char, std::string> roots_;
 };
 

@@ -25,8 +25,9 @@ inline constexpr std::uint8_t shift = right_shift | left_shift;
 enum class KeyAction : std::uint8_t { press, repeat, release };
 
 struct KeyEvent {
-    KeyCode code = 0;       // what the BIOS would return; 0 when it has no code for the combination
-    std::uint8_t scan = 0;  // the physical key as an XT make code (0x45 NumLock, 0x4C keypad 5, ...)
+    KeyCode code = 0;  // what the BIOS would return; 0 when it has no code for the combination
+    std::uint8_t scan =
+        0;  // the physical key as an XT make code (0x45 NumLock, 0x4C keypad 5, ...)
     std::uint8_t shift = 0;  // BIOS shift-state byte when the key came
     KeyAction action = KeyAction::press;
     bool keypad = false;  // the key sits on the numeric keypad

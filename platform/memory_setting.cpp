@@ -17,10 +17,17 @@ std::optional<std::uint64_t> parse_memory_size(std::string_view text) {
     std::uint64_t unit = 1;
     if (i < text.size()) {
         switch (std::toupper(static_cast<unsigned char>(text[i]))) {
-            case 'K': unit = 1ull << 10; break;
-            case 'M': unit = 1ull << 20; break;
-            case 'G': unit = 1ull << 30; break;
-            default: return std::nullopt;
+            case 'K':
+                unit = 1ull << 10;
+                break;
+            case 'M':
+                unit = 1ull << 20;
+                break;
+            case 'G':
+                unit = 1ull << 30;
+                break;
+            default:
+                return std::nullopt;
         }
         ++i;
         if (i < text.size() && std::toupper(static_cast<unsigned char>(text[i])) == 'B') ++i;

@@ -1,7 +1,7 @@
 #include "platform/printer.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -25,7 +25,7 @@ namespace {
 
 // Appends to a file or device. (A fuller printer with command support replaces this.)
 class FilePrinter : public Printer {
-public:
+  public:
     explicit FilePrinter(std::string path) : path_(std::move(path)) {}
     ~FilePrinter() override {
         if (file_) std::fclose(file_);
@@ -46,7 +46,7 @@ public:
         return DosError::none;
     }
 
-private:
+  private:
     std::string path_;
     std::FILE* file_ = nullptr;
 };

@@ -15,7 +15,7 @@
 namespace platform {
 
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
     // Sends bytes to the printer. On an error the value is the number of bytes it took
     // before failing, so a retry sends only the rest.
@@ -26,7 +26,7 @@ public:
 
 // Collects the printed bytes, for tests; can be told to fail.
 class CapturePrinter : public Printer {
-public:
+  public:
     DosResult<std::size_t> write(std::span<const std::uint8_t> bytes) override;
     DosError end_job() override;
     // The next `count` writes fail with DosError::drive_not_ready.
@@ -34,7 +34,7 @@ public:
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     int jobs() const { return jobs_; }
 
-private:
+  private:
     std::vector<std::uint8_t> bytes_;
     int failures_ = 0;
     int jobs_ = 0;

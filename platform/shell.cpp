@@ -20,8 +20,8 @@ int SystemShell::run(std::string_view command) {
     char* argv_with[] = {sh.data(), dash_c.data(), cmd.data(), nullptr};
     char* argv_alone[] = {sh.data(), nullptr};
     pid_t pid = 0;
-    int rc = ::posix_spawn(&pid, sh.c_str(), nullptr, nullptr,
-                           cmd.empty() ? argv_alone : argv_with, environ);
+    int rc = ::posix_spawn(&pid, sh.c_str(), nullptr, nullptr, cmd.empty() ? argv_alone : argv_with,
+                           environ);
     if (rc != 0) return -1;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {

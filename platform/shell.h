@@ -6,7 +6,7 @@
 namespace platform {
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Runs the command with the terminal in its normal mode; returns its exit status, or -1
     // when it could not be started.
@@ -14,7 +14,7 @@ public:
 };
 
 class SystemShell : public Shell {
-public:
+  public:
     int run(std::string_view command) override;
 };
 

@@ -16,7 +16,8 @@ std::string framed(std::string_view inner, int width, char left = '\xBA', char r
     std::string row(static_cast<std::size_t>(width), ' ');
     row.front() = left;
     row.back() = right;
-    for (std::size_t i = 0; i < inner.size() && i + 1 < row.size() - 1; ++i) row[i + 1] = inner[i];
+    for (std::size_t i = 0; i < inner.size() && i + 1 < row.size() - 1; ++i)
+        row[i + 1] = inner[i];
     return row;
 }
 
@@ -30,7 +31,8 @@ std::string rule(int width, char left, char fill, char right) {
 std::string centred(std::string_view text, int width) {
     int inner = width - 2;
     int pad = (inner - static_cast<int>(text.size())) / 2;
-    return framed(std::string(static_cast<std::size_t>(std::max(pad, 0)), ' ') + std::string(text), width);
+    return framed(std::string(static_cast<std::size_t>(std::max(pad, 0)), ' ') + std::string(text),
+                  width);
 }
 
 const char* const prc_descriptions[12] = {
@@ -69,7 +71,8 @@ std::string prc_menu() {
     rows.push_back(centred("select option desired", w));
     rows.push_back(rule(w, '\xC8', '\xCD', '\xBC'));
     std::string text;
-    for (const auto& r : rows) text += r;
+    for (const auto& r : rows)
+        text += r;
     return text;
 }
 
@@ -101,7 +104,8 @@ std::string macro_menu() {
     rows.push_back(centred("Esc to exit menu", w));
     rows.push_back(rule(w, '\xC8', '\xCD', '\xBC'));
     std::string text;
-    for (const auto& r : rows) text += r;
+    for (const auto& r : rows)
+        text += r;
     return text;
 }
 
@@ -136,14 +140,16 @@ std::string_view DefaultsRecord::signature() const {
 }
 
 std::string DefaultsRecord::printer_code(int k) const {
-    dflt::Field f{dflt::printer_codes.offset + static_cast<std::size_t>(k - 1) * dflt::printer_code_size,
-                  dflt::printer_code_size};
+    dflt::Field f{
+        dflt::printer_codes.offset + static_cast<std::size_t>(k - 1) * dflt::printer_code_size,
+        dflt::printer_code_size};
     return text(f);
 }
 
 void DefaultsRecord::set_printer_code(int k, std::string_view code) {
-    dflt::Field f{dflt::printer_codes.offset + static_cast<std::size_t>(k - 1) * dflt::printer_code_size,
-                  dflt::printer_code_size};
+    dflt::Field f{
+        dflt::printer_codes.offset + static_cast<std::size_t>(k - 1) * dflt::printer_code_size,
+        dflt::printer_code_size};
     set_text(f, code);
 }
 
@@ -202,21 +208,31 @@ DefaultsRecord DefaultsRecord::factory() {
         std::memcpy(r.image_.data() + at, s.data(), s.size());
     };
     put(dflt::signature.offset, std::string_view("DFLTS\0", 6));
-    for (int c = 0; c < 256; ++c) r.set_byte(dflt::translate_table, static_cast<std::uint8_t>(c), c);
+    for (int c = 0; c < 256; ++c)
+        r.set_byte(dflt::translate_table, static_cast<std::uint8_t>(c), c);
     r.set_byte(dflt::translate_table, 0x20, 0x16);  // hard space prints as a blank
     r.set_byte(dflt::translate_table, 0x2E, 0xFA);  // soft period prints as "."
 
     const std::string codes[12] = {
-        {char(esc), 'E'},      {char(esc), 'F'},      {char(esc), '-', '\x01'},
-        std::string{char(esc)} + "-(0)",              {char(esc), 'G'},
-        {char(esc), 'H'},      std::string{char(esc)} + "S(0)",               {char(esc), 'T'},
-        {char(esc), 'S', '\x01'},                     {char(esc), 'T'},
-        {char(esc), '4'},      {char(esc), '5'},
+        {char(esc), 'E'},
+        {char(esc), 'F'},
+        {char(esc), '-', '\x01'},
+        std::string{char(esc)} + "-(0)",
+        {char(esc), 'G'},
+        {char(esc), 'H'},
+        std::string{char(esc)} + "S(0)",
+        {char(esc), 'T'},
+        {char(esc), 'S', '\x01'},
+        {char(esc), 'T'},
+        {char(esc), '4'},
+        {char(esc), '5'},
     };
-    for (int k = 1; k <= 12; ++k) r.set_printer_code(k, codes[k - 1]);
+    for (int k = 1; k <= 12; ++k)
+        r.set_printer_code(k, codes[k - 1]);
     const std::uint8_t attrs[12] = {0x48, 0x48, 0x09, 0x09, 0x01, 0x01,
                                     0x02, 0x02, 0x04, 0x04, 0x05, 0x05};
-    for (int k = 0; k < 12; ++k) r.set_byte(dflt::code_attributes, attrs[k], k);
+    for (int k = 0; k < 12; ++k)
+        r.set_byte(dflt::code_attributes, attrs[k], k);
 
     r.set_byte(dflt::prc_menu_size, menu_layout::prc_width, 0);
     r.set_byte(dflt::prc_menu_size, menu_layout::prc_height, 1);
@@ -252,7 +268,8 @@ DefaultsRecord DefaultsRecord::factory() {
     r.set_menu_attr(0x60);
     r.set_field_attr(0x47);
     r.set_border_attr(0x09);
-    for (int c = 0; c < 256; ++c) r.set_byte(dflt::tab_ruler, ' ', c);
+    for (int c = 0; c < 256; ++c)
+        r.set_byte(dflt::tab_ruler, ' ', c);
     r.set_byte(dflt::tab_ruler, 'L', 5 - 1);
     r.set_byte(dflt::tab_ruler, 'T', 15 - 1);
     r.set_byte(dflt::tab_ruler, 'T', 35 - 1);
@@ -272,9 +289,8 @@ DefaultsRecord DefaultsRecord::factory() {
     r.set_word(dflt::macro_menu_keys, 0x011B, 42);
 
     // The four shipped macros; offsets and lengths count keys.
-    const std::uint16_t alt_u = 0x1600, alt_l = 0x2600, alt_r = 0x1300, up = 0x4800,
-                        down = 0x5000, ctrl_m = 0x320D, ctrl_r = 0x1312, split = 0xFF11,
-                        repeat_4 = 0xFF04;
+    const std::uint16_t alt_u = 0x1600, alt_l = 0x2600, alt_r = 0x1300, up = 0x4800, down = 0x5000,
+                        ctrl_m = 0x320D, ctrl_r = 0x1312, split = 0xFF11, repeat_4 = 0xFF04;
     const std::vector<std::vector<std::uint16_t>> shipped = {
         {alt_u, split, down, alt_l, alt_r, up},
         {alt_u, alt_l, down, alt_l, up, alt_r},
@@ -282,11 +298,13 @@ DefaultsRecord DefaultsRecord::factory() {
         {alt_u, ctrl_r, repeat_4},
     };
     std::uint16_t used = 0;
-    for (int n = 1; n <= dflt::macro_slots; ++n) r.set_macro_entry(n, dflt::macro_slot_empty, 0);
+    for (int n = 1; n <= dflt::macro_slots; ++n)
+        r.set_macro_entry(n, dflt::macro_slot_empty, 0);
     for (std::size_t n = 0; n < shipped.size(); ++n) {
         r.set_macro_entry(static_cast<int>(n + 1), used,
                           static_cast<std::uint16_t>(shipped[n].size()));
-        for (auto key : shipped[n]) r.set_macro_key(used++, key);
+        for (auto key : shipped[n])
+            r.set_macro_key(used++, key);
     }
     r.set_macro_bytes_used(used);
 
@@ -303,10 +321,12 @@ DefaultsRecord DefaultsRecord::factory() {
     r.set_byte(dflt::date_format, 1);
     r.set_byte(dflt::time_format, 1);
     const std::uint8_t box[9] = {0xDA, 0xC4, 0xBF, 0xB3, 0x20, 0xB3, 0xC0, 0xC4, 0xD9};
-    for (int i = 0; i < 9; ++i) r.set_byte(dflt::box_chars, box[i], i);
+    for (int i = 0; i < 9; ++i)
+        r.set_byte(dflt::box_chars, box[i], i);
     r.set_text(dflt::db_path, "a:");
     r.set_text(dflt::db_name, "TEST");
-    for (std::size_t i = 0; i < dflt::db_import_flags.size; ++i) r.set_byte(dflt::db_import_flags, 1, i);
+    for (std::size_t i = 0; i < dflt::db_import_flags.size; ++i)
+        r.set_byte(dflt::db_import_flags, 1, i);
     r.set_text(dflt::spell_path, "a:\\klm_dic");
     r.set_text(dflt::program_path, "a:");
     r.set_text(dflt::program_name, "KALMIR");
@@ -341,8 +361,10 @@ DefaultsRecord DefaultsRecord::factory() {
         put(at + 2, std::string_view(cells[i].shown, 5));
     }
     const std::uint8_t choices[13] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1, 1};
-    for (int i = 0; i < 13; ++i) r.set_print_choice(i, choices[i]);
-    for (int i = 0; i < 6; ++i) r.set_print_number(i, 0);
+    for (int i = 0; i < 13; ++i)
+        r.set_print_choice(i, choices[i]);
+    for (int i = 0; i < 6; ++i)
+        r.set_print_number(i, 0);
     r.set_print_number(4, 1);
     r.set_byte(dflt::temp_drive, 'A');
     return r;

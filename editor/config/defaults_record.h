@@ -94,7 +94,7 @@ inline constexpr std::uint16_t macro_slot_empty = 0xFFFF;
 inline constexpr std::array<std::uint8_t, 3> end_mark{0x00, 0xFA, 0xCE};
 
 class DefaultsRecord {
-public:
+  public:
     // The values the program carries when it is delivered.
     static DefaultsRecord factory();
 
@@ -106,11 +106,15 @@ public:
     }
 
     // Generic access: one byte, a 16-bit word, and NUL-terminated text.
-    std::uint8_t byte(dflt::Field f, std::size_t index = 0) const { return image_[f.offset + index]; }
-    void set_byte(dflt::Field f, std::uint8_t v, std::size_t index = 0) { image_[f.offset + index] = v; }
+    std::uint8_t byte(dflt::Field f, std::size_t index = 0) const {
+        return image_[f.offset + index];
+    }
+    void set_byte(dflt::Field f, std::uint8_t v, std::size_t index = 0) {
+        image_[f.offset + index] = v;
+    }
     std::uint16_t word(dflt::Field f, std::size_t index = 0) const;
     void set_word(dflt::Field f, std::uint16_t v, std::size_t index = 0);
-    std::string text(dflt::Field f) const;  // up to the NUL (or the field's end)
+    std::string text(dflt::Field f) const;                // up to the NUL (or the field's end)
     void set_text(dflt::Field f, std::string_view text);  // cut to size - 1, NUL-padded
 
     // Named fields (see dflt:: for the layout).
@@ -159,7 +163,9 @@ public:
     void set_macro_entry(int n, std::uint16_t offset, std::uint16_t length);
     // Key i (from 0) of the macro store.
     std::uint16_t macro_key(std::size_t i) const { return word(dflt::macro_store, i * 2); }
-    void set_macro_key(std::size_t i, std::uint16_t key) { set_word(dflt::macro_store, key, i * 2); }
+    void set_macro_key(std::size_t i, std::uint16_t key) {
+        set_word(dflt::macro_store, key, i * 2);
+    }
     // Number of keys of the store in use.
     std::uint16_t macro_bytes_used() const { return word(dflt::macro_bytes_used); }
     void set_macro_bytes_used(std::uint16_t v) { set_word(dflt::macro_bytes_used, v); }
@@ -210,7 +216,7 @@ public:
 
     friend bool operator==(const DefaultsRecord&, const DefaultsRecord&) = default;
 
-private:
+  private:
     std::array<std::uint8_t, dflt::record_size> image_{};
 };
 

@@ -1,0 +1,40 @@
+#include "editor/core/edit_loop.h"
+
+#include "editor/core/abort.h"
+#include "editor/core/editor.h"
+
+namespace kalmir {
+
+void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
+    if (key == 0xABCD) return;  // the no-operation key
+    if (auto it = commands.first.find(key); it != commands.first.end()) {
+        it->second(ed);
+        return;
+    }
+    if (auto it = commands.second.find(key); it != commands.second.end()) {
+        it->second(ed);
+        return;
+    }
+    if ((key >> 8) == 0xFF) {
+        if (auto it = commands.special.find(static_cast<std::uint8_t>(key & 0xFF));
+            it != commands.special.end()) {
+            it->second(ed);
+        }
+        return;
+    }
+}
+
+void edit_loop(Editor& ed, const CommandTable& commands) {
+    while (!ed.files.empty()) {
+        auto key = ed.sys.console.wait_key(platform::wait_forever);
+        if (!key) continue;
+        try {
+            dispatch_key(ed, commands, key->code);
+        } catch (const AbortToLoop& abort) {
+            if (abort.clear_mark) ed.mark.clear();
+            ed.last_message = abort.message;
+        }
+    }
+}
+
+}  // namespace kalmir

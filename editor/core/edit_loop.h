@@ -1,0 +1,16 @@
+#pragma once
+// The edit loop: refresh the screen, read a key, run its command; a command that fails
+// throws AbortToLoop, whose message is shown before the next key.
+#include "editor/core/commands.h"
+
+namespace kalmir {
+
+struct Editor;
+
+// Runs until the last file is left (the file table is empty) or the input ends.
+void edit_loop(Editor& ed, const CommandTable& commands);
+
+// One key through the tables (after macros and the keyboard hook have done their part).
+void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key);
+
+}  // namespace kalmir
