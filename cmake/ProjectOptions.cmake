@@ -23,3 +23,10 @@ function(kalmir_library name)
     target_link_libraries(${name} INTERFACE project_options ${ARGN})
   endif()
 endfunction()
+
+# Fuzzing builds instrument every library, so that libFuzzer sees the coverage of the code
+# under test and not only of the fuzz target.
+if(KALMIR_FUZZ)
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
