@@ -2,6 +2,7 @@
 
 #include "editor/core/abort.h"
 #include "editor/core/editor.h"
+#include "editor/core/screen.h"
 
 namespace kalmir {
 
@@ -25,16 +26,19 @@ void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
 }
 
 void edit_loop(Editor& ed, const CommandTable& commands) {
+    open_edit_screen(ed);
     while (!ed.files.empty()) {
+        refresh_screen(ed);
         auto key = ed.sys.console.wait_key(platform::wait_forever);
         if (!key) continue;
+        if (key->code != 0x011B) dismiss_startup_banner(ed);
         try {
             dispatch_key(ed, commands, key->code);
         } catch (const AbortToLoop& abort) {
-            if (abort.clear_mark) ed.mark.clear();
-            ed.last_message = abort.message;
+            report_abort(ed, abort);
         }
     }
+    close_edit_screen(ed);
 }
 
 }  // namespace kalmir

@@ -7,6 +7,7 @@
 #include "editor/core/edit_loop.h"
 #include "editor/core/editor.h"
 #include "editor/core/loader.h"
+#include "editor/core/screen.h"
 #include "platform/memory_setting.h"
 
 namespace kalmir {
@@ -100,6 +101,7 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
     }
 
     auto ed = std::make_unique<Editor>(sys, defaults, opt, geometry, plan);
+    if (!init_screen(*ed)) return 0;  // ANSI mode without ANSI.SYS
 
     // The first file.
     if (opt.no_name == 1) {
