@@ -89,8 +89,14 @@ bool ChunkedInput::read_chunk() {
     }
     if (last) {
         paragraphs_read_ += got.value / 16;
+        std::size_t before_strip = data_.size();
         while (data_.size() > old && data_.back() == ctrl_z)
             data_.pop_back();
+        // 0x1A is also the code of a "Begin No Print Def." line (0xFF 0x1A): a run of Ctrl Z
+        // behind a 0xFF keeps its first byte, so such a last line is not lost.
+        if (data_.size() < before_strip && data_.size() > old && data_.back() == 0xFF) {
+            data_.push_back(ctrl_z);
+        }
         if (data_.size() > old && data_.back() == cr) {
             data_.push_back(lf);
         } else if (!ends_complete(data_, old, lf_line_ends_)) {

@@ -287,6 +287,12 @@ ReadOutcome Converter::run() {
         out_.paragraphs_read = in_.paragraphs_read();
         return out_;
     }
+    if (s_.from > 0 && in_.at_end()) {
+        // the lines to skip were all there were
+        out_.start_past_end = true;
+        out_.paragraphs_read = in_.paragraphs_read();
+        return out_;
+    }
     counting_ = s_.for_count != 0xFFFF;
     for_left_ = s_.for_count;
     if (sink_.full()) {

@@ -1,0 +1,157 @@
+#include "editor/core/line_ops.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/core/abort.h"
+#include "test_support.h"
+
+namespace kalmir {
+namespace {
+
+using testing::file_lines;
+using testing::Machine;
+
+void set_text(Editor& ed, RecordIndex i, std::string_view s) {
+    auto r = ed.lines[i];
+    for (std::size_t k = 0; k < s.size(); ++k)
+        r.at(static_cast<int>(k + 1)) = static_cast<std::uint8_t>(s[k]);
+    recompute_text_length(r);
+}
+
+// Two files of three lines each: A1 A2 A3 and B1 B2 B3.
+struct TwoFiles {
+    Machine m;
+    std::unique_ptr<Editor> ed = testing::make_editor(m, Geometry::make(100, 6), 20);
+    TwoFiles() {
+        for (const char* prefix : {"A", "B"}) {
+            create_empty_file(*ed, prefix, 0);
+            RecordIndex line = ed->cur().first + 1;
+            set_text(*ed, line, std::string(prefix) + "1");
+            set_text(*ed, insert_line_below(*ed, line), std::string(prefix) + "2");
+            set_text(*ed, insert_line_below(*ed, line + 1), std::string(prefix) + "3");
+            ed->cur().modified = false;
+        }
+        ed->files.current = 0;
+    }
+};
+
+TEST(LineOps, InsertInTheFirstFileMovesTheSecondAndKeepsItsText) {
+    TwoFiles t;
+    auto& ed = *t.ed;
+    RecordIndex b_first = ed.files.files[1].first;
+    insert_line_below(ed, ed.cur().first + 1);
+    EXPECT_EQ(file_lines(ed), (std::vector<std::string>{"A1", "", "A2", "A3"}));
+    EXPECT_TRUE(ed.cur().modified);
+    EXPECT_EQ(ed.files.files[1].first, b_first + 1);
+    ed.files.current = 1;
+    EXPECT_EQ(file_lines(ed), (std::vector<std::string>{"B1", "B2", "B3"}));
+}
+
+TEST(LineOps, InsertAdjustsTheMark) {
+    struct Case {
+        int start, end;          // mark lines (1-based within file A)
+        int below;               // insert below this line
+        int new_start, new_end;  // expected
+    };
+    const Case cases[] = {
+        {2, 3, 1, 3, 4},  // wholly after: moves
+        {1, 2, 2, 1, 3},  // holds the line (at its end): grows
+        {1, 3, 2, 1, 4},  // holds it inside: grows
+        {1, 1, 2, 1, 1},  // wholly before: unchanged
+    };
+    for (const auto& c : cases) {
+        TwoFiles t;
+        auto& ed = *t.ed;
+        RecordIndex base = ed.cur().first;
+        ed.mark.type = MarkType::lines;
+        ed.mark.start = {base + c.start, 1};
+        ed.mark.end = {base + c.end, 1};
+        insert_line_below(ed, base + c.below);
+        EXPECT_EQ(ed.mark.start.record - base, c.new_start)
+            << c.start << "-" << c.end << " below " << c.below;
+        EXPECT_EQ(ed.mark.end.record - base, c.new_end)
+            << c.start << "-" << c.end << " below " << c.below;
+    }
+}
+
+TEST(LineOps, DeleteAdjustsTheMark) {
+    struct Case {
+        MarkType type;
+        int start, end, deleted;
+        int new_start, new_end;  // 0 0: the mark is gone
+    };
+    const Case cases[] = {
+        {MarkType::lines, 2, 3, 1, 1, 2},   // wholly after: moves back
+        {MarkType::lines, 1, 1, 3, 1, 1},   // wholly before: unchanged
+        {MarkType::lines, 2, 3, 2, 2, 2},   // starts on it: the next line takes its place
+        {MarkType::string, 1, 2, 2, 1, 1},  // ends on it: ends on the line before
+        {MarkType::block, 1, 3, 1, 1, 2},   // a block keeps its start, its end moves back
+        {MarkType::lines, 2, 2, 2, 0, 0},   // its only line: removed
+    };
+    for (const auto& c : cases) {
+        TwoFiles t;
+        auto& ed = *t.ed;
+        RecordIndex base = ed.cur().first;
+        ed.mark.type = c.type;
+        ed.mark.start = {base + c.start, 1};
+        ed.mark.end = {base + c.end, 5};
+        delete_line(ed, base + c.deleted);
+        SCOPED_TRACE(std::to_string(c.start) + "-" + std::to_string(c.end) + " del " +
+                     std::to_string(c.deleted));
+        if (c.new_start == 0) {
+            EXPECT_FALSE(ed.mark.active());
+        } else {
+            ASSERT_TRUE(ed.mark.active());
+            EXPECT_EQ(ed.mark.start.record - base, c.new_start);
+            EXPECT_EQ(ed.mark.end.record - base, c.new_end);
+        }
+    }
+}
+
+TEST(LineOps, DeletingTheOnlyLineLeavesOneBlankLine) {
+    Machine m;
+    auto ed = testing::make_editor(m, Geometry::make(100, 6), 10);
+    create_empty_file(*ed, "x", 0);
+    set_text(*ed, ed->cur().first + 1, "only");
+    delete_line(*ed, ed->cur().first + 1);
+    EXPECT_EQ(testing::file_lines(*ed), (std::vector<std::string>{""}));
+    EXPECT_EQ(ed->cur().record_count(), 3u);
+    EXPECT_EQ(ed->whoops.size(), 1u);
+}
+
+TEST(LineOps, InsertIntoAFullAreaAbortsAndChangesNothing) {
+    Machine m;
+    auto ed = testing::make_editor(m, Geometry::make(100, 6), 4);
+    create_empty_file(*ed, "x", 0);
+    insert_line_below(*ed, ed->cur().first + 1);
+    ed->mark.type = MarkType::lines;
+    ed->mark.start = ed->mark.end = {ed->cur().first + 1, 1};
+    auto before = ed->lines.copy_out(RecordIndex{0}, ed->lines.end());
+    try {
+        insert_line_below(*ed, ed->cur().first + 1);
+        FAIL() << "no room left";
+    } catch (const AbortToLoop& a) {
+        EXPECT_EQ(a.message, "Buffer nearly full -- try defining a smaller block");
+        EXPECT_TRUE(a.clear_mark);
+    }
+    EXPECT_EQ(ed->lines.copy_out(RecordIndex{0}, ed->lines.end()), before);
+}
+
+TEST(EnsureRoom, ChoosesItsMessageByTheSizeAsked) {
+    Machine m;
+    auto ed = testing::make_editor(m, Geometry::make(100, 6), 3);
+    create_empty_file(*ed, "x", 0);  // uses all three records
+    auto message_for = [&](std::size_t paragraphs) {
+        try {
+            ensure_room(*ed, paragraphs);
+        } catch (const AbortToLoop& a) {
+            return a.message;
+        }
+        return std::string("room");
+    };
+    EXPECT_EQ(message_for(5), "Not enough memory remaining to process request ....");
+    EXPECT_EQ(message_for(6), "Buffer nearly full -- try defining a smaller block");
+}
+
+}  // namespace
+}  // namespace kalmir

@@ -1,0 +1,138 @@
+#include "editor/core/loader.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace kalmir {
+namespace {
+
+using namespace std::string_literals;
+using testing::file_lines;
+using testing::Machine;
+using testing::TempDir;
+using Lines = std::vector<std::string>;
+
+TEST(CheckFileSpec, TellsExistingNewAndMissing) {
+    TempDir dir;
+    dir.write("here.txt", "x");
+    dir.write("sub/in.txt", "x");
+    platform::DosFileSystem files{platform::DriveTable{"Q=/no/such/place"}};
+    struct Case {
+        const char* name;
+        SpecCheck result;
+    };
+    const Case cases[] = {
+        {"here.txt", SpecCheck::exists},
+        {"sub/in.txt", SpecCheck::exists},
+        {"sub\\in.txt", SpecCheck::exists},
+        {"c:here.txt", SpecCheck::exists},  // an unmapped letter is the current directory
+        {"new.txt", SpecCheck::new_file},
+        {"sub/new.txt", SpecCheck::new_file},
+        {"c:new.txt", SpecCheck::new_file},
+        {"nodir/x.txt", SpecCheck::no_path},
+        {"1:x.txt", SpecCheck::illegal_drive},
+        {"q:x.txt", SpecCheck::cannot_access},
+        {"sub", SpecCheck::directory},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(check_file_spec(files, c.name), c.result) << c.name;
+    EXPECT_EQ(cannot_access_message(files, "q:x.txt"), "Cannot access disk Q ....");
+}
+
+struct LoaderFixture {
+    TempDir dir;
+    Machine m;
+    std::unique_ptr<Editor> ed;
+    explicit LoaderFixture(std::size_t records = 1000, Geometry g = Geometry::make(100, 6)) {
+        ed = testing::make_editor(m, g, records);
+    }
+    LoadResult load(const std::string& bytes, LoadRequest req = {}) {
+        dir.write("f.txt", bytes);
+        req.name = "f.txt";
+        return load_file(*ed, req);
+    }
+};
+
+TEST(LoadFile, ReadsAFileIntoANewSlot) {
+    LoaderFixture t;
+    auto r = t.load("first\r\nsecond\r\n");
+    EXPECT_EQ(r.status, LoadStatus::ok);
+    ASSERT_EQ(t.ed->files.files.size(), 1u);
+    EXPECT_EQ(file_lines(*t.ed), (Lines{"first", "second"}));
+    const FileState& f = t.ed->cur();
+    EXPECT_EQ(t.ed->lines[f.first].type(), SpecialLineType::start);
+    EXPECT_EQ(t.ed->lines[f.end].type(), SpecialLineType::end);
+    EXPECT_EQ(f.name, "f.txt");
+    EXPECT_FALSE(f.partial);
+}
+
+TEST(LoadFile, AnEmptyFileOpensAsANewFile) {
+    LoaderFixture t;
+    auto r = t.load("");
+    EXPECT_EQ(r.status, LoadStatus::ok);
+    EXPECT_EQ(file_lines(*t.ed), (Lines{""}));
+    EXPECT_EQ(t.ed->cur().new_file, 2);
+    EXPECT_EQ(r.paragraphs_read, 0u);
+}
+
+TEST(LoadFile, TooLargeKeepsWhatFitsAndMarksThePartial) {
+    LoaderFixture t(6);  // Start, four lines, End
+    auto r = t.load("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+    EXPECT_EQ(r.status, LoadStatus::too_large);
+    EXPECT_EQ(file_lines(*t.ed), (Lines{"1", "2", "3", "4"}));
+    EXPECT_TRUE(t.ed->cur().partial);
+    EXPECT_EQ(load_status_message(r),
+              "File too large for buffer .....\r\nOnly reading part of file .....\r\nPress a "
+              "letter key to continue.");
+}
+
+TEST(LoadFile, FailuresLeaveNothingBehind) {
+    LoaderFixture t;
+    LoadRequest req;
+    req.from = 9;
+    auto r = t.load("1\r\n2\r\n", req);
+    EXPECT_EQ(r.status, LoadStatus::start_past_end);
+    EXPECT_EQ(load_status_message(r), "Start line past end of file");
+    EXPECT_TRUE(t.ed->files.empty());
+    EXPECT_EQ(t.ed->lines.size(), 0u);
+
+    LoadRequest missing;
+    missing.name = "missing.txt";
+    auto m = load_file(*t.ed, missing);
+    EXPECT_EQ(m.status, LoadStatus::dos_error);
+    EXPECT_EQ(load_status_message(m), "Enter different name and/or path");
+
+    LoadRequest bad;
+    bad.name = "a+b.txt";
+    EXPECT_EQ(load_status_message(load_file(*t.ed, bad)), "Access denied. Check specification.");
+}
+
+TEST(LoadFile, InsertsIntoTheCurrentFileInModeOne) {
+    LoaderFixture t;
+    t.load("a\r\nd\r\n");
+    t.dir.write("part.txt", "b\r\nc\r\n");
+    LoadRequest req;
+    req.name = "part.txt";
+    req.mode = 1;
+    req.insert_at = t.ed->cur().first + 2;
+    req.room_records = 100;
+    auto r = load_file(*t.ed, req);
+    EXPECT_EQ(r.status, LoadStatus::ok);
+    EXPECT_EQ(r.records, 2u);
+    // the caller owns the file's positions in mode 1
+    t.ed->cur().end += static_cast<std::ptrdiff_t>(r.records);
+    EXPECT_EQ(file_lines(*t.ed), (Lines{"a", "b", "c", "d"}));
+}
+
+TEST(LoadFile, ReportsLostMarkers) {
+    LoaderFixture t(100, Geometry::make(100, 0));
+    auto r = t.load(
+        "a\xFF\x01"
+        "b\r\n");
+    EXPECT_TRUE(r.markers_lost);
+    EXPECT_EQ(file_lines(*t.ed), (Lines{"ab"}));
+}
+
+}  // namespace
+}  // namespace kalmir
