@@ -4,10 +4,12 @@
 // "|lp -d NAME -o raw"); with nothing set, the file PRN.OUT in the current directory.
 // A printer that cannot be opened or stops taking bytes reports an error, so the caller can
 // show its own message and retry; it never blocks forever.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos_error.h"
@@ -40,9 +42,17 @@ class CapturePrinter : public Printer {
     int jobs_ = 0;
 };
 
-// The printer named by KALMIR_PRINTER (see above).
-std::unique_ptr<Printer> open_configured_printer();
 // The default printer file when KALMIR_PRINTER is not set.
 inline constexpr const char* default_printer_file = "PRN.OUT";
+// How long a printer may refuse bytes (or a command take to finish its job) before the
+// caller hears of it.
+inline constexpr std::chrono::milliseconds default_printer_timeout{10000};
+
+// The printer a setting names (see above); an empty setting means the default file.
+// Nothing is opened or started before the first write.
+std::unique_ptr<Printer> open_printer(std::string_view setting,
+                                      std::chrono::milliseconds timeout = default_printer_timeout);
+// The printer named by KALMIR_PRINTER.
+std::unique_ptr<Printer> open_configured_printer();
 
 }  // namespace platform

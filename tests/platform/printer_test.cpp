@@ -1,0 +1,191 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PrinterTest : public ::testing::Test {
+  protected:
+    PrinterTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "printer-XXXXXX").string();
+        dir_ = mkdtemp(pattern.data()) ? pattern : std::string(".");
+    }
+    ~PrinterTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static DosResult<std::size_t> print(Printer& p, std::string_view text) {
+        return p.write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+
+    std::string dir_;
+};
+
+TEST_F(PrinterTest, FileIsAppendedAcrossJobs) {
+    std::ofstream(path("out.prn")) << "old\n";
+    auto printer = open_printer(path("out.prn"));
+    EXPECT_EQ(read("out.prn"), "old\n") << "nothing happens before the first write";
+    auto r = print(*printer, "first\f");
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value, 6u);
+    EXPECT_EQ(printer->end_job(), DosError::none);
+    ASSERT_TRUE(print(*printer, "second").ok());
+    EXPECT_EQ(printer->end_job(), DosError::none);
+    EXPECT_EQ(read("out.prn"), "old\nfirst\fsecond");
+    EXPECT_EQ(printer->end_job(), DosError::none) << "an empty run is fine";
+}
+
+TEST_F(PrinterTest, NoSettingPrintsToPrnOutInTheCurrentDirectory) {
+    auto old = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    ::unsetenv("KALMIR_PRINTER");
+    auto printer = open_configured_printer();
+    bool ok = print(*printer, "x").ok() && printer->end_job() == DosError::none;
+    std::filesystem::current_path(old);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(read(default_printer_file), "x");
+}
+
+TEST_F(PrinterTest, PrinterThatCannotBeOpenedReportsAnError) {
+    for (std::string target :
+         {path("missing-dir/out.prn"), dir_, std::string("/dev/no-such-printer")}) {
+        auto printer = open_printer(target);
+        auto r = print(*printer, "abc");
+        EXPECT_FALSE(r.ok()) << target;
+        EXPECT_EQ(r.value, 0u) << target;
+        EXPECT_EQ(printer->end_job(), DosError::none) << target;
+    }
+    EXPECT_FALSE(std::filesystem::exists("/dev/no-such-printer")) << "a device is never created";
+}
+
+TEST_F(PrinterTest, StalledDeviceTimesOutAndTheRetrySendsTheRest) {
+    // A FIFO whose reader takes nothing stands for a printer that is off line.
+    ASSERT_EQ(::mkfifo(path("lp").c_str(), 0600), 0);
+    int reader = ::open(path("lp").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto printer = open_printer(path("lp"), 100ms);
+    std::string text(300000, 'L');
+    auto r = print(*printer, text);
+    EXPECT_EQ(r.error, DosError::drive_not_ready);
+    ASSERT_LT(r.value, text.size());
+
+    // The printer comes back: drain it while the rest is sent.
+    std::size_t received = 0;
+    std::size_t sent = r.value;
+    char buffer[65536];
+    for (int round = 0; round < 1000 && received < text.size(); ++round) {
+        ssize_t n = ::read(reader, buffer, sizeof buffer);
+        if (n > 0) received += static_cast<std::size_t>(n);
+        if (sent < text.size()) {
+            auto more = print(*printer, std::string_view(text).substr(sent));
+            sent += more.value;
+        }
+    }
+    ::close(reader);
+    EXPECT_EQ(sent, text.size());
+    EXPECT_EQ(received, text.size());
+}
+
+TEST_F(PrinterTest, DeviceWithoutAReaderIsNotReady) {
+    ASSERT_EQ(::mkfifo(path("lp").c_str(), 0600), 0);
+    auto printer = open_printer(path("lp"), 100ms);
+    EXPECT_FALSE(print(*printer, "abc").ok());
+}
+
+TEST_F(PrinterTest, CommandReceivesTheJobOnItsInput) {
+    auto printer = open_printer("|cat >> '" + path("job") + "'");
+    ASSERT_TRUE(print(*printer, "one ").ok());
+    ASSERT_TRUE(print(*printer, "two").ok());
+    EXPECT_EQ(printer->end_job(), DosError::none);
+    EXPECT_EQ(read("job"), "one two") << "the job is complete when end_job returns";
+    ASSERT_TRUE(print(*printer, "|three").ok());
+    EXPECT_EQ(printer->end_job(), DosError::none);
+    EXPECT_EQ(read("job"), "one two|three");
+}
+
+TEST_F(PrinterTest, CommandOutputDoesNotReachTheScreen) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    auto printer = open_printer("|cat; echo request id is lp-1; echo oops >&2");
+    ASSERT_TRUE(print(*printer, "page").ok());
+    EXPECT_EQ(printer->end_job(), DosError::none);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(PrinterTest, FailingCommandIsAnErrorNotACrash) {
+    // Exit status after reading everything: reported by end_job.
+    auto printer = open_printer("|cat > /dev/null; exit 3");
+    ASSERT_TRUE(print(*printer, "abc").ok());
+    EXPECT_EQ(printer->end_job(), DosError::write_fault);
+
+    // A command that reads nothing: the write breaks (no SIGPIPE ends the test program).
+    printer = open_printer("|false", 2000ms);
+    std::string text(1 << 20, 'x');
+    auto r = print(*printer, text);
+    EXPECT_EQ(r.error, DosError::write_fault);
+    EXPECT_LT(r.value, text.size());
+
+    // Whichever comes first, a command that cannot run shows up as an error.
+    printer = open_printer("|no-such-command-for-printing");
+    bool wrote = print(*printer, "abc").ok();
+    bool ended = printer->end_job() == DosError::none;
+    EXPECT_FALSE(wrote && ended);
+
+    printer = open_printer("|   ");
+    EXPECT_FALSE(print(*printer, "abc").ok());
+}
+
+TEST_F(PrinterTest, CommandThatStopsReadingTimesOut) {
+    auto printer = open_printer("|sleep 1", 100ms);
+    std::string text(1 << 20, 'z');
+    auto r = print(*printer, text);
+    EXPECT_EQ(r.error, DosError::drive_not_ready);
+    EXPECT_LT(r.value, text.size());
+    // Still busy after its input is closed: the job counts as handed on.
+    EXPECT_EQ(printer->end_job(), DosError::none);
+}
+
+TEST_F(PrinterTest, BrokenCommandIsStartedAgainForTheRest) {
+    std::string counter = path("starts");
+    // The first run exits without reading; later runs copy everything.
+    std::string command = "|if [ -e '" + counter + "' ]; then cat >> '" + path("job") +
+                          "'; else touch '" + counter + "'; exit 1; fi";
+    auto printer = open_printer(command, 2000ms);
+    std::string text(1 << 20, 'y');
+    auto r = print(*printer, text);
+    ASSERT_FALSE(r.ok());
+    auto rest = print(*printer, std::string_view(text).substr(r.value));
+    EXPECT_TRUE(rest.ok());
+    EXPECT_EQ(printer->end_job(), DosError::none);
+    EXPECT_EQ(read("job").size(), text.size() - r.value);
+}
+
+TEST_F(PrinterTest, SettingComesFromTheEnvironment) {
+    ::setenv("KALMIR_PRINTER", ("|cat > '" + path("env") + "'").c_str(), 1);
+    auto printer = open_configured_printer();
+    ::unsetenv("KALMIR_PRINTER");
+    ASSERT_TRUE(print(*printer, "via env").ok());
+    EXPECT_EQ(printer->end_job(), DosError::none);
+    EXPECT_EQ(read("env"), "via env");
+}
+
+}  // namespace
+}  // namespace platform
