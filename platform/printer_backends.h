@@ -12,10 +12,10 @@
 namespace platform {
 
 // Writes all bytes to a non-blocking descriptor, waiting at most `timeout` for it to take
-// more. On an error the value is the number of bytes written. A broken pipe is an error
-// (write_fault), never a signal.
+// more. On an error the value is the number of bytes written. For a pipe (`is_pipe`) a
+// broken pipe is an error (write_fault), never a signal.
 DosResult<std::size_t> write_within(int fd, std::span<const std::uint8_t> bytes,
-                                    std::chrono::milliseconds timeout);
+                                    std::chrono::milliseconds timeout, bool is_pipe);
 
 // Appends to a file, or writes to a device or FIFO. The file is opened at the first write
 // of a run and closed by end_job. A path under /dev/ is never created: an unplugged
@@ -32,6 +32,7 @@ class FilePrinter : public Printer {
     std::string path_;
     std::chrono::milliseconds timeout_;
     int fd_ = -1;
+    bool is_pipe_ = false;  // a FIFO or socket rather than a file or device
 };
 
 // Runs "/bin/sh -c command" at the first write of a job and writes to its standard input;

@@ -80,7 +80,7 @@ DosResult<std::size_t> CommandPrinter::write(std::span<const std::uint8_t> bytes
             return r;
         }
     }
-    auto r = write_within(stdin_fd_, bytes, timeout_);
+    auto r = write_within(stdin_fd_, bytes, timeout_, true);
     // A command that stopped reading is over; a slow one may still go on after a retry.
     if (!r.ok() && r.error != DosError::drive_not_ready) finish(timeout_);
     return r;

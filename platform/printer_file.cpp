@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "platform/printer_backends.h"
 
@@ -55,9 +57,11 @@ DosError write_error(int err) {
 }  // namespace
 
 DosResult<std::size_t> write_within(int fd, std::span<const std::uint8_t> bytes,
-                                    std::chrono::milliseconds timeout) {
+                                    std::chrono::milliseconds timeout, bool is_pipe) {
     using Clock = std::chrono::steady_clock;
-    BrokenPipeGuard guard;
+    // The guard costs a few system calls; the editor prints one byte per write.
+    std::optional<BrokenPipeGuard> guard;
+    if (is_pipe) guard.emplace();
     std::size_t done = 0;
     // The time-out counts from the last byte taken: a slow printer is not a stopped one.
     auto deadline = Clock::now() + timeout;
@@ -91,8 +95,10 @@ DosResult<std::size_t> FilePrinter::write(std::span<const std::uint8_t> bytes) {
         if (path_.rfind("/dev/", 0) != 0) flags |= O_CREAT;
         fd_ = ::open(path_.c_str(), flags, 0644);
         if (fd_ < 0) return failed(DosError::drive_not_ready, 0);
+        struct stat st {};
+        is_pipe_ = ::fstat(fd_, &st) != 0 || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
     }
-    auto r = write_within(fd_, bytes, timeout_);
+    auto r = write_within(fd_, bytes, timeout_, is_pipe_);
     // After a real error the next write opens the printer again; after a time-out it
     // goes on where it stopped.
     if (!r.ok() && r.error != DosError::drive_not_ready) {

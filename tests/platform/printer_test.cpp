@@ -107,6 +107,13 @@ TEST_F(PrinterTest, DeviceWithoutAReaderIsNotReady) {
     ASSERT_EQ(::mkfifo(path("lp").c_str(), 0600), 0);
     auto printer = open_printer(path("lp"), 100ms);
     EXPECT_FALSE(print(*printer, "abc").ok());
+
+    // A reader that goes away breaks the pipe: an error, not a signal.
+    int reader = ::open(path("lp").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(print(*printer, "abc").ok());
+    ::close(reader);
+    EXPECT_EQ(print(*printer, "def").error, DosError::write_fault);
 }
 
 TEST_F(PrinterTest, CommandReceivesTheJobOnItsInput) {
