@@ -13,13 +13,28 @@
 
 namespace foliark_fuzz {
 
-inline const std::string& scratch_dir() {
-    static const std::string dir = [] {
+// Made at the first use and removed when the fuzzer exits.
+class ScratchDir {
+  public:
+    ScratchDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "foliark-fuzz-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : ".");
-    }();
-    return dir;
+        path_ = mkdtemp(pattern.data()) ? pattern : std::string(".");
+    }
+    ~ScratchDir() {
+        if (path_ == ".") return;
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+inline const std::string& scratch_dir() {
+    static const ScratchDir dir;
+    return dir.path();
 }
 
 inline void write_file(const std::string& path, std::string_view bytes) {
