@@ -60,9 +60,9 @@ std::optional<int> to_int(std::string_view s) {
 }
 
 // "NAME:LENGTH" or "NAME:LENGTH:ROW:COL" (the name may hold colons of its own).
-Field parse_field_spec(const std::string& spec) {
+Field parse_field_definition(const std::string& definition) {
     std::vector<std::string_view> parts;
-    std::string_view rest = spec;
+    std::string_view rest = definition;
     for (int i = 0; i < 3; ++i) {
         auto colon = rest.rfind(':');
         if (colon == std::string_view::npos) break;
@@ -77,11 +77,12 @@ Field parse_field_spec(const std::string& spec) {
         f.col = to_int(parts[2]);
         return f;
     }
-    auto colon = spec.rfind(':');
-    auto length = colon == std::string::npos ? std::nullopt
-                                             : to_int(std::string_view(spec).substr(colon + 1));
-    if (!length) throw Error("CSV: field \"" + spec + "\" needs NAME:LENGTH");
-    f.name = spec.substr(0, colon);
+    auto colon = definition.rfind(':');
+    auto length = colon == std::string::npos
+                      ? std::nullopt
+                      : to_int(std::string_view(definition).substr(colon + 1));
+    if (!length) throw Error("CSV: field \"" + definition + "\" needs NAME:LENGTH");
+    f.name = definition.substr(0, colon);
     f.length = *length;
     return f;
 }
@@ -102,8 +103,8 @@ Table parse_csv(std::string_view text) {
     auto rows = split_csv(text);
     if (rows.empty()) throw Error("CSV: no field row");
     Table table;
-    for (const auto& spec : rows[0])
-        table.fields.push_back(parse_field_spec(spec));
+    for (const auto& definition : rows[0])
+        table.fields.push_back(parse_field_definition(definition));
     for (std::size_t r = 1; r < rows.size(); ++r) {
         auto& row = rows[r];
         if (row.size() > table.fields.size()) {
