@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/core/editor.h"
+#include "editor/core/keyboard.h"
 #include "editor/core/screen.h"
 #include "editor/core/screen_output.h"
 
@@ -20,11 +21,9 @@ constexpr platform::KeyCode enter = 0x1C0D, f10 = 0x4400, esc = 0x011B, tab = 0x
                             alt_e = 0x1200, ins = 0x5200;
 }
 
-// Keys come from the keyboard until the key reader is there to hand them over.
 platform::KeyCode next_key(Editor& ed) {
     present_screen(ed);
-    for (;;)
-        if (auto k = ed.sys.console.wait_key(platform::wait_forever)) return k->code;
+    return read_key(ed);
 }
 
 // A key that types a character into a field: a printable character, or any character
