@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/key_tables.h"
 #include "editor/core/startup.h"
 #include "platform/virtual_console.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     platform::SystemClock clock;
     platform::SystemShell shell;
     platform::Services sys{console, files, *printer, clock, shell};
-    kalmir::CommandTable commands;
+    kalmir::CommandTable commands = kalmir::editor_command_table();
     int rc = 0;
     try {
         rc = kalmir::run_kalmir(args, sys, commands);

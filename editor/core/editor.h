@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/config/defaults_record.h"
+#include "editor/core/commands.h"
 #include "editor/core/file_state.h"
 #include "editor/core/geometry.h"
 #include "editor/core/keyboard_state.h"
@@ -47,6 +48,8 @@ struct Editor {
     Toggles toggles;
     ScreenState screen;
     KeyboardState keyboard;
+    // The commands by name and the key tables (set when the edit loop starts).
+    const CommandTable* commands = nullptr;
     // The last message a failed command reported.
     std::string last_message;
     // Tab stops (ascending text columns) of the current tab ruler.

@@ -42,6 +42,12 @@ void stop_macro(Editor& ed);
 // Starts saved macro n (1..10) when its slot holds one; otherwise nothing happens.
 void run_saved_macro(Editor& ed, int n);
 
+// Literal entry (Ctrl K while a macro is recorded or replayed): until Enter, keys come
+// straight from the keyboard, neither recorded nor replayed. Outside a macro nothing happens.
+void begin_literal_entry(Editor& ed);
+// Enter during literal entry: the insert toggle and its cursor shape come back.
+void end_literal_entry(Editor& ed);
+
 // Arms the Z buffer with a generated key sequence (find and replace): the next read_key
 // that is handed Ctrl Z replays it.
 void arm_z_buffer(Editor& ed, std::span<const KeyCode> keys);

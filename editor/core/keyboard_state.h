@@ -73,7 +73,6 @@ struct KeyboardState {
     bool merge_printing = false;         // a mail-merge print run is active
     bool editing_header_footer = false;  // a header or footer definition is being edited
     bool swallow_blank = false;          // the last key wrapped a word; a blank now is dropped
-    bool first_key_pending = true;       // the start-up banner still stands on row 1
 
     // --- idle work ---
     // One step of background work (printing); returns true while more work remains. Empty

@@ -1,0 +1,14 @@
+#pragma once
+// The commands of the keyboard module: menus, help screens, saved macros, literal entry,
+// the number pad and the Alt-number-pad switch, the refusal of reserved characters, and
+// leaving the program (quit all; F4 until leaving files is complete).
+#include "editor/core/commands.h"
+
+namespace kalmir {
+
+inline constexpr std::string_view number_pad_enabled_message =
+    "Number Pad Enabled ... (Press NumLock to disable)";
+
+void register_keyboard_commands(CommandTable& table);
+
+}  // namespace kalmir
