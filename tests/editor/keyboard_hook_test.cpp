@@ -24,6 +24,10 @@ std::uint16_t run_hook(KeyboardState& kb, const platform::KeyEvent& ev, bool man
     return bios.value_or(0);
 }
 
+void PrintTo(const HookCase& c, std::ostream* os) {
+    *os << c.keys;
+}
+
 class HookTable : public ::testing::TestWithParam<HookCase> {};
 
 TEST_P(HookTable, MakesTheKeyTheEditorSees) {
