@@ -48,6 +48,12 @@ class Console {
     // Waits up to timeout for a key; nullopt when none came. A scripted console whose keys
     // have run out throws InputExhausted when asked to wait forever.
     virtual std::optional<KeyEvent> wait_key(std::chrono::milliseconds timeout) = 0;
+    // Empties the keyboard buffer: keys typed ahead are dropped (before a question, so that a
+    // stray key cannot answer it).
+    virtual void discard_typeahead() {
+        while (poll_key()) {
+        }
+    }
     // The BIOS shift-state byte (Caps Lock, Ctrl, Alt, ...), as far as the display knows it.
     virtual std::uint8_t shift_state() const = 0;
 

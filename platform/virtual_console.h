@@ -20,6 +20,9 @@ class VirtualConsole : public Console {
     std::optional<std::uint8_t> read_console_byte() override;
     std::optional<KeyEvent> poll_key() override;
     std::optional<KeyEvent> wait_key(std::chrono::milliseconds timeout) override;
+    // Scripted keys stand for keys the user types when the program waits for them, so there
+    // is never anything typed ahead to drop.
+    void discard_typeahead() override {}
     std::uint8_t shift_state() const override { return shift_; }
     void beep() override { ++beeps_; }
     void set_border(std::uint8_t attr) override { border_ = attr; }

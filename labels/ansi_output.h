@@ -1,0 +1,21 @@
+#pragma once
+// The byte sequences the label program sends to the ANSI.SYS driver in ANSI output mode.
+#include <cstdint>
+#include <string>
+
+namespace marquet {
+
+// ESC [ rr ; cc H with the row and column plus one, two decimal digits each.
+std::string ansi_cursor_sequence(int row, int col);
+// ESC [ 0 ; 3f ; 4b [;1] [;5] m for an adapter attribute.
+std::string ansi_colour_sequence(std::uint8_t attr);
+// ESC [ 2 J: clear the screen in the colour last selected.
+inline constexpr const char* ansi_clear_screen = "\x1b[2J";
+// ESC [ K: clear from the cursor to the end of its row in the colour last selected.
+inline constexpr const char* ansi_erase_line = "\x1b[K";
+// The byte written for a screen character: the few that the console driver would act on
+// (bell, backspace, tab, line feed, carriage return, escape, and NUL) become a small
+// square, so that text shown in ANSI mode can never move the cursor or start a sequence.
+std::uint8_t ansi_safe_char(std::uint8_t ch);
+
+}  // namespace marquet

@@ -1,0 +1,69 @@
+#pragma once
+// The label program's screen: text, areas, boxes and the cursor, written in the output mode
+// chosen at start (directly into the cell screen, through the BIOS video service, or as
+// ANSI.SYS escape sequences on the standard output).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "labels/attributes.h"
+#include "labels/screen_text.h"
+#include "platform/console.h"
+
+namespace marquet {
+
+enum class OutputMode : std::uint8_t { direct = 0, bios = 1, ansi = 2 };
+
+inline constexpr int last_row = 24;
+inline constexpr int last_col = 79;
+
+// Box characters in the order top-left, top, top-right, right, bottom-right, bottom,
+// bottom-left, left.
+inline constexpr std::string_view single_box = "\xDA\xC4\xBF\xB3\xD9\xC4\xC0\xB3";
+inline constexpr std::string_view double_box = "\xC9\xCD\xBB\xBA\xBC\xCD\xC8\xBA";
+
+class Screen {
+public:
+    Screen(platform::Console& console, OutputMode mode, Palette palette);
+
+    OutputMode mode() const { return mode_; }
+    const Palette& palette() const { return palette_; }
+    Attr normal() const { return palette_.normal; }
+    Attr intense() const { return palette_.intense(); }
+    Attr reverse() const { return palette_.reverse(); }
+    platform::Console& console() { return console_; }
+
+    // Text from (row, col); past column 79 it goes on in the next row, past the last row
+    // it is dropped.
+    void put_text(std::string_view text, int row, int col, Attr attr);
+    // The text centred in an 80-column row.
+    void put_centred(std::string_view text, int row, Attr attr);
+    // Spaces over the rectangle; one whose end lies above or left of its start is nothing.
+    void clear_area(int top, int left, int bottom, int right, Attr attr);
+    void clear_rows(int first, int last, Attr attr) { clear_area(first, 0, last, last_col, attr); }
+    void clear_screen(Attr attr) { clear_rows(0, last_row, attr); }
+    void set_cursor(int row, int col);
+    // Scan lines of the cursor; start 32 hides it. Nothing is set in ANSI mode.
+    void set_cursor_shape(int start, int end);
+    void hide_cursor() { set_cursor_shape(32, 0); }
+    void normal_cursor();
+    void insert_cursor();
+    void show_screen_text(ScreenTable table, Attr attr);
+    void draw_box(int top, int left, int bottom, int right, std::string_view eight, Attr attr);
+    void beep() { console_.beep(); }
+    // Makes the display show what was drawn; the keyboard calls it at every key wait.
+    void present() { console_.present(); }
+
+private:
+    void put_ansi(std::string_view text, int pos, Attr attr);
+    void clear_ansi(int top, int left, int bottom, int right, Attr attr);
+    void select_ansi_colour(std::string& out, Attr attr);
+
+    platform::Console& console_;
+    OutputMode mode_;
+    Palette palette_;
+    bool colour_;
+    int last_ansi_attr_ = -1;  // the colour last selected through ANSI.SYS, -1 before any
+};
+
+}  // namespace marquet
