@@ -20,9 +20,8 @@ int main(int argc, char** argv) {
     platform::Services sys{console, files, *printer, clock, shell};
     int rc = 0;
     try {
-        rc = marquet::run_marquet(sys, args,
-                                  platform::memory_setting("MARQUET_MEMORY",
-                                                           marquet::default_memory_bytes));
+        rc = marquet::run_marquet(
+            sys, args, platform::memory_setting("MARQUET_MEMORY", marquet::default_memory_bytes));
     } catch (const platform::InputExhausted&) {
         std::fputs("MARQUET: this build has no terminal console yet.\n", stderr);
         return 1;

@@ -1,6 +1,5 @@
 #include "labels/ansi_output.h"
 
-
 namespace marquet {
 namespace {
 
@@ -42,8 +41,10 @@ std::uint8_t ansi_safe_char(std::uint8_t ch) {
         case 0x09:
         case 0x0A:
         case 0x0D:
-        case 0x1B: return 0xFE;
-        default: return ch;
+        case 0x1B:
+            return 0xFE;
+        default:
+            return ch;
     }
 }
 

@@ -10,13 +10,19 @@ using Attr = std::uint8_t;
 inline constexpr Attr colour_normal = 0x17;  // white on blue
 inline constexpr Attr plain_normal = 0x07;   // /GREEN and monochrome adapters
 
-constexpr Attr intense_of(Attr a) { return static_cast<Attr>(a | 0x08); }
+constexpr Attr intense_of(Attr a) {
+    return static_cast<Attr>(a | 0x08);
+}
 // Foreground and background colours change places; blink and intensity stay.
 constexpr Attr reverse_of(Attr a) {
     return static_cast<Attr>((((a << 4) | (a >> 4)) & 0x77) | (a & 0x88));
 }
-constexpr Attr blinking_of(Attr a) { return static_cast<Attr>(a | 0x80); }
-constexpr Attr plain_of(Attr a) { return static_cast<Attr>(a & ~0x08); }
+constexpr Attr blinking_of(Attr a) {
+    return static_cast<Attr>(a | 0x80);
+}
+constexpr Attr plain_of(Attr a) {
+    return static_cast<Attr>(a & ~0x08);
+}
 
 // The normal attribute for an adapter and the /GREEN option.
 constexpr Attr normal_attribute(bool colour_adapter, bool green_screen) {
@@ -35,11 +41,16 @@ struct Palette {
 // R reverse, b blinking, B blinking and intense. Unknown letters leave it as it is.
 constexpr Attr styled(Attr a, char style) {
     switch (style) {
-        case 'H': return intense_of(a);
-        case 'R': return reverse_of(a);
-        case 'b': return blinking_of(a);
-        case 'B': return blinking_of(intense_of(a));
-        default: return a;
+        case 'H':
+            return intense_of(a);
+        case 'R':
+            return reverse_of(a);
+        case 'b':
+            return blinking_of(a);
+        case 'B':
+            return blinking_of(intense_of(a));
+        default:
+            return a;
     }
 }
 

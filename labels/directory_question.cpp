@@ -18,8 +18,10 @@ std::optional<std::string> ask_directory(Ui& ui, const platform::DosFileSystem& 
                                          const DirectoryQuestion& question,
                                          std::string_view initial) {
     Screen& s = ui.screen;
-    if (question.prompt_col < 0) s.put_centred(question.prompt, question.prompt_row, s.normal());
-    else s.put_text(question.prompt, question.prompt_row, question.prompt_col, s.normal());
+    if (question.prompt_col < 0)
+        s.put_centred(question.prompt, question.prompt_row, s.normal());
+    else
+        s.put_text(question.prompt, question.prompt_row, question.prompt_col, s.normal());
     FieldSpec spec;
     spec.row = question.field_row;
     spec.col = question.field_col;

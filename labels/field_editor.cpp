@@ -22,14 +22,16 @@ bool is_character_key(KeyCode code) {
         case key::ctrl_c:
         case key::ctrl_break:
         case key::enter:
-        case key::esc: return false;
-        default: return true;
+        case key::esc:
+            return false;
+        default:
+            return true;
     }
 }
 
 // The field's text and cursor, with the editing operations of the keys.
 class FieldBuffer {
-public:
+  public:
     FieldBuffer(std::string_view initial, int width)
         : text_(static_cast<std::size_t>(width), ' '), width_(width) {
         std::copy_n(initial.begin(), std::min<std::size_t>(initial.size(), text_.size()),
@@ -57,14 +59,18 @@ public:
     }
     void next_word() {
         int p = pos_;
-        while (p < width_ && text_[at(p)] != ' ') ++p;
-        while (p < width_ && text_[at(p)] == ' ') ++p;
+        while (p < width_ && text_[at(p)] != ' ')
+            ++p;
+        while (p < width_ && text_[at(p)] == ' ')
+            ++p;
         if (p < width_) pos_ = p;
     }
     void previous_word() {
         int p = pos_;
-        while (p > 0 && text_[at(p - 1)] == ' ') --p;
-        while (p > 0 && text_[at(p - 1)] != ' ') --p;
+        while (p > 0 && text_[at(p - 1)] == ' ')
+            --p;
+        while (p > 0 && text_[at(p - 1)] != ' ')
+            --p;
         pos_ = p;
     }
     void backspace() {
@@ -78,7 +84,7 @@ public:
     }
     void blank_to_end() { std::fill(text_.begin() + pos_, text_.end(), ' '); }
 
-private:
+  private:
     std::size_t at(int pos) const { return static_cast<std::size_t>(pos); }
 
     std::string text_;
@@ -98,8 +104,8 @@ int enter_field(Ui& ui, const FieldSpec& spec, std::string_view initial, std::st
         ui.screen.set_cursor(spec.row, spec.col + field.cursor());
         KeyCode code = ui.keys.wait();
         std::uint8_t ch = char_of(code);
-        bool exit_char = is_character_key(code) && spec.exit_chars.find(static_cast<char>(ch)) !=
-                                                         std::string_view::npos;
+        bool exit_char = is_character_key(code) &&
+                         spec.exit_chars.find(static_cast<char>(ch)) != std::string_view::npos;
         if (is_exit(spec.exit_keys, code) || exit_char) {
             if (inserting) ui.screen.normal_cursor();
             result = field.text();
@@ -107,30 +113,57 @@ int enter_field(Ui& ui, const FieldSpec& spec, std::string_view initial, std::st
             return code == 0 ? -1 : code;
         }
         switch (code) {
-            case key::right: field.move_to(field.cursor() + 1); continue;
-            case key::left: field.move_to(field.cursor() - 1); continue;
-            case key::home: field.move_to(0); continue;
-            case key::end: field.end(); continue;
-            case key::ctrl_right: field.next_word(); continue;
-            case key::ctrl_left: field.previous_word(); continue;
-            case key::tab: field.move_to(field.cursor() + 5); continue;
-            case key::shift_tab: field.move_to(field.cursor() - 5); continue;
-            case key::backspace: field.backspace(); continue;
-            case key::del: field.delete_here(); continue;
-            case key::f6: field.blank_to_end(); continue;
+            case key::right:
+                field.move_to(field.cursor() + 1);
+                continue;
+            case key::left:
+                field.move_to(field.cursor() - 1);
+                continue;
+            case key::home:
+                field.move_to(0);
+                continue;
+            case key::end:
+                field.end();
+                continue;
+            case key::ctrl_right:
+                field.next_word();
+                continue;
+            case key::ctrl_left:
+                field.previous_word();
+                continue;
+            case key::tab:
+                field.move_to(field.cursor() + 5);
+                continue;
+            case key::shift_tab:
+                field.move_to(field.cursor() - 5);
+                continue;
+            case key::backspace:
+                field.backspace();
+                continue;
+            case key::del:
+                field.delete_here();
+                continue;
+            case key::f6:
+                field.blank_to_end();
+                continue;
             case key::ins:
                 inserting = !inserting;
-                if (inserting) ui.screen.insert_cursor();
-                else ui.screen.normal_cursor();
+                if (inserting)
+                    ui.screen.insert_cursor();
+                else
+                    ui.screen.normal_cursor();
                 continue;
-            default: break;
+            default:
+                break;
         }
         if (!is_character_key(code) || !in_ranges(spec.allowed, ch)) {
             ui.screen.beep();
             continue;
         }
-        if (!inserting) field.overtype(static_cast<char>(ch));
-        else if (!field.insert(static_cast<char>(ch))) ui.screen.beep();
+        if (!inserting)
+            field.overtype(static_cast<char>(ch));
+        else if (!field.insert(static_cast<char>(ch)))
+            ui.screen.beep();
     }
 }
 

@@ -66,9 +66,12 @@ constexpr ScreenText layout_page[] = {
 
 ScreenTable help_page(int page) {
     switch (page) {
-        case 0: return steps_page;
-        case 1: return matching_page;
-        default: return layout_page;
+        case 0:
+            return steps_page;
+        case 1:
+            return matching_page;
+        default:
+            return layout_page;
     }
 }
 

@@ -40,7 +40,11 @@ inline constexpr KeyCode ctrl_c = 0x2EFF;
 inline constexpr KeyCode ctrl_break = 0x46FF;
 }  // namespace key
 
-constexpr std::uint8_t char_of(KeyCode code) { return static_cast<std::uint8_t>(code & 0xFF); }
-constexpr std::uint8_t scan_of(KeyCode code) { return static_cast<std::uint8_t>(code >> 8); }
+constexpr std::uint8_t char_of(KeyCode code) {
+    return static_cast<std::uint8_t>(code & 0xFF);
+}
+constexpr std::uint8_t scan_of(KeyCode code) {
+    return static_cast<std::uint8_t>(code >> 8);
+}
 
 }  // namespace marquet

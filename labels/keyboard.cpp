@@ -39,7 +39,9 @@ KeyCode Keyboard::next_blocking() {
 
 int Keyboard::get_key(KeyMode mode) {
     switch (mode) {
-        case KeyMode::wait: last_key_ = next_blocking(); break;
+        case KeyMode::wait:
+            last_key_ = next_blocking();
+            break;
         case KeyMode::test:
             console_.present();
             last_key_ = next_waiting().value_or(0);
@@ -59,7 +61,9 @@ int Keyboard::get_key(KeyMode mode) {
             console_.discard_typeahead();
             last_key_ = next_blocking();
             break;
-        case KeyMode::shift_state: last_key_ = console_.shift_state(); break;
+        case KeyMode::shift_state:
+            last_key_ = console_.shift_state();
+            break;
     }
     return last_key_;
 }

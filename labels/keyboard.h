@@ -25,7 +25,7 @@ enum class KeyMode : int {
 std::optional<KeyCode> key_code_of(const platform::KeyEvent& event);
 
 class Keyboard {
-public:
+  public:
     explicit Keyboard(platform::Console& console) : console_(console) {}
 
     // The service of the mode; the key (or the test's answer, or the shift state) is also
@@ -37,7 +37,7 @@ public:
     bool key_waiting() { return get_key(KeyMode::test) != 0; }
     int last_key() const { return last_key_; }
 
-private:
+  private:
     std::optional<KeyCode> next_waiting();
     KeyCode next_blocking();
 

@@ -30,7 +30,12 @@ inline constexpr std::size_t simple_text = 20;
 inline constexpr int database_fields = 59;
 }  // namespace setup_limits
 
-enum class SourceKind : std::int16_t { foliark = 0, kalmire_labels = 1, comma_delimited = 2, ascii = 3 };
+enum class SourceKind : std::int16_t {
+    foliark = 0,
+    kalmire_labels = 1,
+    comma_delimited = 2,
+    ascii = 3
+};
 
 // A field chosen for the label and its place in the layout (row and slot -1: not placed).
 struct UsedField {

@@ -10,7 +10,7 @@ namespace {
 namespace lim = setup_limits;
 
 class ByteWriter {
-public:
+  public:
     void byte(char b) { out_.push_back(static_cast<std::uint8_t>(b)); }
     void word(int value) {
         auto v = static_cast<std::uint16_t>(value);
@@ -25,7 +25,7 @@ public:
     }
     std::vector<std::uint8_t> take() { return std::move(out_); }
 
-private:
+  private:
     std::vector<std::uint8_t> out_;
 };
 
@@ -33,7 +33,7 @@ struct Damaged {};
 
 // Reads the image front to back; anything past its end or out of range is damage.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::uint8_t byte() {
@@ -66,7 +66,7 @@ public:
         return text;
     }
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
 };
@@ -104,7 +104,8 @@ void write_layout(ByteWriter& w, const LabelSetup& s) {
     for (std::size_t i = 0; i < p; ++i) {
         w.word(s.punct_entries[i].row);
         w.word(s.punct_entries[i].slot);
-        for (std::size_t k = 0; k < p; ++k) w.byte(s.punct_entries[k].ch);
+        for (std::size_t k = 0; k < p; ++k)
+            w.byte(s.punct_entries[k].ch);
     }
 }
 
@@ -130,14 +131,15 @@ void read_layout(ByteReader& r, LabelSetup& s) {
         e.row = static_cast<std::int16_t>(r.word_in(0, last_layout_row));
         e.slot = static_cast<std::int16_t>(r.word_in(0, last_slot));
         // every copy of the character array is the same; the last one read stays
-        for (auto& each : s.punct_entries) each.ch = static_cast<char>(r.byte());
+        for (auto& each : s.punct_entries)
+            each.ch = static_cast<char>(r.byte());
     }
 }
 
 void write_sheet(ByteWriter& w, const LabelSetup& s) {
     for (int v : {s.labels_across, s.labels_down, s.label_pitch_lines, s.label_pitch_cols,
-                  s.label_width, s.left_offset, s.source_kind, s.first_row, s.last_row,
-                  s.first_col, s.last_col, s.copies}) {
+                  s.label_width, s.left_offset, s.source_kind, s.first_row, s.last_row, s.first_col,
+                  s.last_col, s.copies}) {
         w.word(v);
     }
     w.byte(s.outside_text_flag);
@@ -147,7 +149,8 @@ void write_sheet(ByteWriter& w, const LabelSetup& s) {
     int r = s.last_row - s.first_row;
     w.word(r);
     for (int i = 0; i <= r; ++i) {
-        w.word(i < static_cast<int>(lim::layout_rows) ? s.line_shift[static_cast<std::size_t>(i)] : 0);
+        w.word(i < static_cast<int>(lim::layout_rows) ? s.line_shift[static_cast<std::size_t>(i)]
+                                                      : 0);
     }
 }
 
@@ -192,8 +195,10 @@ void write_selection(ByteWriter& w, const LabelSetup& s) {
     }
     std::size_t n = capped(s.simple_fields, lim::simple_fields);
     w.word(static_cast<int>(n));
-    for (std::size_t i = 0; i < n; ++i) w.word(s.simple_fields[i].number);
-    for (std::size_t i = 0; i < n; ++i) w.string(s.simple_fields[i].text, lim::simple_text);
+    for (std::size_t i = 0; i < n; ++i)
+        w.word(s.simple_fields[i].number);
+    for (std::size_t i = 0; i < n; ++i)
+        w.string(s.simple_fields[i].text, lim::simple_text);
 }
 
 void read_selection(ByteReader& r, LabelSetup& s) {
@@ -207,7 +212,8 @@ void read_selection(ByteReader& r, LabelSetup& s) {
     for (auto& f : s.simple_fields) {
         f.number = static_cast<std::int16_t>(r.word_in(0, lim::database_fields - 1));
     }
-    for (auto& f : s.simple_fields) f.text = r.string(lim::simple_text);
+    for (auto& f : s.simple_fields)
+        f.text = r.string(lim::simple_text);
 }
 
 void parse(ByteReader& r, LabelSetup& s) {
@@ -221,7 +227,8 @@ void parse(ByteReader& r, LabelSetup& s) {
     s.setup_name = r.string(lim::setup_name);
     s.printer_setup_codes = r.string(lim::printer_codes);
     if (s.outside_text_flag == 'Y') {
-        for (auto& line : s.outside_text) line = r.string(lim::outside_line);
+        for (auto& line : s.outside_text)
+            line = r.string(lim::outside_line);
     }
     s.placement_mode = r.letter("AC");
     s.output_kind = r.letter("PF");
@@ -242,7 +249,8 @@ std::vector<std::uint8_t> label_setup_bytes(const LabelSetup& s) {
     w.string(s.setup_name, lim::setup_name);
     w.string(s.printer_setup_codes, lim::printer_codes);
     if (s.outside_text_flag == 'Y') {
-        for (const auto& line : s.outside_text) w.string(line, lim::outside_line);
+        for (const auto& line : s.outside_text)
+            w.string(line, lim::outside_line);
     }
     w.byte(s.placement_mode);
     w.byte(s.output_kind);

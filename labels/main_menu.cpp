@@ -24,7 +24,9 @@ constexpr ScreenText menu_table[] = {
 
 }  // namespace
 
-ScreenTable main_menu_table() { return menu_table; }
+ScreenTable main_menu_table() {
+    return menu_table;
+}
 
 void show_main_menu(Ui& ui) {
     Screen& s = ui.screen;
@@ -36,19 +38,29 @@ void show_main_menu(Ui& ui) {
 
 std::optional<MenuChoice> menu_choice_of(KeyCode code) {
     switch (code) {
-        case key::f1: return MenuChoice::help;
-        case key::f2: return MenuChoice::load;
-        case key::f3: return MenuChoice::save;
+        case key::f1:
+            return MenuChoice::help;
+        case key::f2:
+            return MenuChoice::load;
+        case key::f3:
+            return MenuChoice::save;
         case key::f4:
         case key::ctrl_c:
-        case key::ctrl_break: return MenuChoice::quit;
+        case key::ctrl_break:
+            return MenuChoice::quit;
         case key::f5:
-        case key::f6: return MenuChoice::redraw;
-        case key::f7: return MenuChoice::escape_codes;
-        case key::f8: return MenuChoice::sheet_format;
-        case key::f9: return MenuChoice::position;
-        case key::f10: return MenuChoice::print;
-        default: return std::nullopt;
+        case key::f6:
+            return MenuChoice::redraw;
+        case key::f7:
+            return MenuChoice::escape_codes;
+        case key::f8:
+            return MenuChoice::sheet_format;
+        case key::f9:
+            return MenuChoice::position;
+        case key::f10:
+            return MenuChoice::print;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -8,7 +8,17 @@
 
 namespace marquet {
 
-enum class MenuChoice { help, load, save, quit, escape_codes, sheet_format, position, print, redraw };
+enum class MenuChoice {
+    help,
+    load,
+    save,
+    quit,
+    escape_codes,
+    sheet_format,
+    position,
+    print,
+    redraw
+};
 
 // The menu's screen table (inside its box).
 ScreenTable main_menu_table();

@@ -67,23 +67,34 @@ void run_menu(Ui& ui, platform::Services& sv, Session& session) {
     for (;;) {
         show_main_menu(ui);
         auto choice = menu_choice_of(ui.keys.flush_and_wait());
-        while (!choice) choice = menu_choice_of(ui.keys.wait());
+        while (!choice)
+            choice = menu_choice_of(ui.keys.wait());
         switch (*choice) {
-            case MenuChoice::help: show_help(ui); break;
+            case MenuChoice::help:
+                show_help(ui);
+                break;
             case MenuChoice::load:
                 if (load_label_setup(ui, sv.files, session.setup)) {
                     session.basis = UsableAreaBasis::of(session.setup);
                 }
                 break;
-            case MenuChoice::save: save_label_setup(ui, sv.files, session.setup); break;
-            case MenuChoice::quit: return;
-            case MenuChoice::escape_codes: edit_printer_escape_codes(ui, session.setup); break;
+            case MenuChoice::save:
+                save_label_setup(ui, sv.files, session.setup);
+                break;
+            case MenuChoice::quit:
+                return;
+            case MenuChoice::escape_codes:
+                edit_printer_escape_codes(ui, session.setup);
+                break;
             case MenuChoice::sheet_format:
                 define_sheet_format(ui, sv.printer, session.setup, session.basis);
                 break;
             case MenuChoice::position:
-            case MenuChoice::print: not_yet_available(ui); break;
-            case MenuChoice::redraw: break;
+            case MenuChoice::print:
+                not_yet_available(ui);
+                break;
+            case MenuChoice::redraw:
+                break;
         }
     }
 }

@@ -9,7 +9,8 @@ namespace marquet {
 
 std::string measuring_sheet_text() {
     std::string out(10, ' ');
-    for (int i = 0; i < 6; ++i) out += "1234567890";
+    for (int i = 0; i < 6; ++i)
+        out += "1234567890";
     out += "\r\n";
     // The units digit of each line number stands in the ruler's first column, the digits
     // 1 to 6 under its tens.
@@ -39,7 +40,8 @@ void print_measuring_sheet(Ui& ui, platform::Printer& printer, const LabelSetup&
     s.put_text("so that you can determine the number of rows and/or columns", 13, 10, s.normal());
     s.put_text("to answer the appropriate label sizing question.", 14, 10, s.normal());
     std::string start = printer_code_bytes(setup.printer_setup_codes) + "\r\n";
-    if (!send_to_printer(ui, printer, start) || !send_to_printer(ui, printer, measuring_sheet_text())) {
+    if (!send_to_printer(ui, printer, start) ||
+        !send_to_printer(ui, printer, measuring_sheet_text())) {
         printer.end_job();
         return;
     }

@@ -59,8 +59,10 @@ void edit_outside_rows(Ui& ui, LabelSetup& s) {
             s.outside_text_flag = 'Y';
             return;
         }
-        if (exit == key::up) at = (at + rows.size() - 1) % rows.size();
-        else at = (at + 1) % rows.size();
+        if (exit == key::up)
+            at = (at + rows.size() - 1) % rows.size();
+        else
+            at = (at + 1) % rows.size();
     }
 }
 
@@ -70,8 +72,9 @@ void define_outside_text(Ui& ui, LabelSetup& s) {
     if (s.label_pitch_lines - s.last_row + s.first_row <= 2) return;
     Screen& scr = ui.screen;
     show_sheet_format_frame(ui);
-    int answer = ask_choice(ui, "Do you want to place any text in the area not available for labels?",
-                            "Answer Y or N: ", s.outside_text_flag, "NnYy", 11, 6, scr.normal());
+    int answer =
+        ask_choice(ui, "Do you want to place any text in the area not available for labels?",
+                   "Answer Y or N: ", s.outside_text_flag, "NnYy", 11, 6, scr.normal());
     if (answer != 2) {
         s.outside_text_flag = 'N';
         return;

@@ -34,7 +34,9 @@ constexpr int invalid_drive = 15;
 constexpr int write_protected = 16;
 constexpr int check_failed = 17;
 
-bool is_separator(char c) { return c == '\\' || c == '/'; }
+bool is_separator(char c) {
+    return c == '\\' || c == '/';
+}
 
 // The message for a DOS error met while checking: critical errors (DOS codes 19-31 are the
 // critical-error codes 0-12) have their own; "not found" errors mean a missing directory.
@@ -43,10 +45,14 @@ int message_for(platform::DosError error) {
     int code = static_cast<int>(error);
     switch (error) {
         case DosError::file_not_found:
-        case DosError::path_not_found: return not_found;
-        case DosError::invalid_drive: return invalid_drive;
-        case DosError::write_protect: return write_protected;
-        default: break;
+        case DosError::path_not_found:
+            return not_found;
+        case DosError::invalid_drive:
+            return invalid_drive;
+        case DosError::write_protect:
+            return write_protected;
+        default:
+            break;
     }
     if (code >= 20 && code <= 31) return code - 19;
     return check_failed;
@@ -82,8 +88,10 @@ PathCheck check_directory(const platform::DosFileSystem& files, std::string_view
         if (path.size() == 2) return check;  // the drive's current directory
     }
     auto found = files.find(path);
-    if (!found) check.message = message_for(found.error);
-    else if (!(found.value.attributes & platform::dos_attr::directory)) check.message = not_found;
+    if (!found)
+        check.message = message_for(found.error);
+    else if (!(found.value.attributes & platform::dos_attr::directory))
+        check.message = not_found;
     return check;
 }
 

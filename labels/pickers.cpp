@@ -7,7 +7,9 @@
 namespace marquet {
 namespace {
 
-int rows_for(int count, int columns) { return (count + columns - 1) / columns; }
+int rows_for(int count, int columns) {
+    return (count + columns - 1) / columns;
+}
 
 std::string cell_text(std::string_view item, int width) {
     std::string text(item.substr(0, static_cast<std::size_t>(width)));
@@ -22,7 +24,8 @@ ListGrid list_grid_layout(int count, int display_width, int max_columns) {
     grid.cell = std::max(display_width, 1) + 2;
     int columns = std::clamp(max_columns, 1, std::max(76 / grid.cell, 1));
     count = std::max(count, 1);
-    while (columns > 1 && columns - 1 >= rows_for(count, columns - 1)) --columns;
+    while (columns > 1 && columns - 1 >= rows_for(count, columns - 1))
+        --columns;
     grid.columns = columns;
     grid.rows = rows_for(count, columns);
     grid.left = (76 - columns * grid.cell) / 2 + 1;
@@ -34,16 +37,21 @@ int list_grid_move(const ListGrid& grid, int count, int index, KeyCode code) {
     if (count <= 0) return index;
     int cols = grid.columns;
     switch (code) {
-        case key::right: return (index + 1) % count;
-        case key::left: return (index + count - 1) % count;
-        case key::down: return index + cols < count ? index + cols : index % cols;
+        case key::right:
+            return (index + 1) % count;
+        case key::left:
+            return (index + count - 1) % count;
+        case key::down:
+            return index + cols < count ? index + cols : index % cols;
         case key::up: {
             if (index - cols >= 0) return index - cols;
             int bottom = index % cols;
-            while (bottom + cols < count) bottom += cols;
+            while (bottom + cols < count)
+                bottom += cols;
             return bottom;
         }
-        default: return index;
+        default:
+            return index;
     }
 }
 
@@ -84,7 +92,8 @@ int pick_from_menu(Ui& ui, int row, int col, int current, std::span<const std::s
     int count = static_cast<int>(items.size());
     if (count == 0) return -1;
     int selected = std::clamp(current, 0, count - 1);
-    for (int i = 0; i < count; ++i) ui.screen.put_text(items[static_cast<std::size_t>(i)], row + i, col, attr);
+    for (int i = 0; i < count; ++i)
+        ui.screen.put_text(items[static_cast<std::size_t>(i)], row + i, col, attr);
     for (;;) {
         ui.screen.put_text(items[static_cast<std::size_t>(selected)], row + selected, col,
                            reverse_of(attr));

@@ -34,9 +34,9 @@ bool send_to_printer(Ui& ui, platform::Printer& printer, std::span<const std::ui
 }
 
 bool send_to_printer(Ui& ui, platform::Printer& printer, std::string_view bytes) {
-    return send_to_printer(
-        ui, printer,
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return send_to_printer(ui, printer,
+                           std::span<const std::uint8_t>(
+                               reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace marquet

@@ -18,8 +18,10 @@ int ask_choice(Ui& ui, std::string_view prompt, std::string_view hint, char defa
         KeyCode code = ui.keys.wait();
         if (code == key::esc) return 0;
         char letter = static_cast<char>(char_of(code));
-        if (code == key::f10 && has_default) letter = default_letter;
-        else if (char_of(code) == 0 || code == key::ctrl_c || code == key::ctrl_break) letter = 0;
+        if (code == key::f10 && has_default)
+            letter = default_letter;
+        else if (char_of(code) == 0 || code == key::ctrl_c || code == key::ctrl_break)
+            letter = 0;
         auto at = letter ? answers.find(letter) : std::string_view::npos;
         if (at != std::string_view::npos) return static_cast<int>(at / 2) + 1;
         ui.screen.beep();

@@ -77,7 +77,8 @@ void Screen::clear_area(int top, int left, int bottom, int right, Attr attr) {
         clear_ansi(top, left, bottom, right, attr);
         return;
     }
-    for (int r = top; r <= bottom; ++r) console_.screen().fill(r, left, right - left + 1, ' ', attr);
+    for (int r = top; r <= bottom; ++r)
+        console_.screen().fill(r, left, right - left + 1, ' ', attr);
 }
 
 // The whole screen with "erase display", rows that reach the right edge with "erase line"
@@ -100,7 +101,8 @@ void Screen::clear_ansi(int top, int left, int bottom, int right, Attr attr) {
     }
     console_.write_stdout(out);
     std::string spaces(static_cast<std::size_t>(right - left + 1), ' ');
-    for (int r = top; r <= bottom; ++r) put_ansi(spaces, r * 80 + left, attr);
+    for (int r = top; r <= bottom; ++r)
+        put_ansi(spaces, r * 80 + left, attr);
 }
 
 void Screen::set_cursor(int row, int col) {
@@ -117,21 +119,27 @@ void Screen::set_cursor(int row, int col) {
 
 void Screen::set_cursor_shape(int start, int end) {
     if (mode_ == OutputMode::ansi) return;
-    console_.screen().cursor_shape = {static_cast<std::uint8_t>(start), static_cast<std::uint8_t>(end)};
+    console_.screen().cursor_shape = {static_cast<std::uint8_t>(start),
+                                      static_cast<std::uint8_t>(end)};
 }
 
 void Screen::normal_cursor() {
-    if (colour_) set_cursor_shape(6, 7);
-    else set_cursor_shape(12, 13);
+    if (colour_)
+        set_cursor_shape(6, 7);
+    else
+        set_cursor_shape(12, 13);
 }
 
 void Screen::insert_cursor() {
-    if (colour_) set_cursor_shape(3, 7);
-    else set_cursor_shape(6, 13);
+    if (colour_)
+        set_cursor_shape(3, 7);
+    else
+        set_cursor_shape(6, 13);
 }
 
 void Screen::show_screen_text(ScreenTable table, Attr attr) {
-    for (const auto& entry : table) put_text(entry.text, entry.row, entry.col, styled(attr, entry.style));
+    for (const auto& entry : table)
+        put_text(entry.text, entry.row, entry.col, styled(attr, entry.style));
 }
 
 void Screen::draw_box(int top, int left, int bottom, int right, std::string_view eight, Attr attr) {

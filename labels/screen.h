@@ -23,7 +23,7 @@ inline constexpr std::string_view single_box = "\xDA\xC4\xBF\xB3\xD9\xC4\xC0\xB3
 inline constexpr std::string_view double_box = "\xC9\xCD\xBB\xBA\xBC\xCD\xC8\xBA";
 
 class Screen {
-public:
+  public:
     Screen(platform::Console& console, OutputMode mode, Palette palette);
 
     OutputMode mode() const { return mode_; }
@@ -54,7 +54,7 @@ public:
     // Makes the display show what was drawn; the keyboard calls it at every key wait.
     void present() { console_.present(); }
 
-private:
+  private:
     void put_ansi(std::string_view text, int pos, Attr attr);
     void clear_ansi(int top, int left, int bottom, int right, Attr attr);
     void select_ansi_colour(std::string& out, Attr attr);

@@ -23,11 +23,14 @@ constexpr CharRange file_name_chars[] = {{'!', '!'}, {'#', ')'}, {'-', '-'}, {'0
 
 std::string upper(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 
-bool same_name(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+bool same_name(std::string_view a, std::string_view b) {
+    return upper(a) == upper(b);
+}
 
 void show_title(Ui& ui, std::string_view title, int col) {
     ui.screen.hide_cursor();
@@ -110,7 +113,8 @@ void save_label_setup(Ui& ui, const platform::DosFileSystem& files, LabelSetup& 
 
     auto entries = list_setup_files(files, setup.setup_dir, max_listed_setup_files - 1);
     std::vector<std::string> names{std::string(new_file_entry)};
-    for (const auto& e : entries) names.push_back(e.name);
+    for (const auto& e : entries)
+        names.push_back(e.name);
     int chosen = pick_setup_file(ui, names, setup.setup_name);
     if (chosen < 0) return;
 
@@ -153,7 +157,8 @@ bool load_label_setup(Ui& ui, const platform::DosFileSystem& files, LabelSetup& 
         return false;
     }
     std::vector<std::string> names;
-    for (const auto& e : entries) names.push_back(e.name);
+    for (const auto& e : entries)
+        names.push_back(e.name);
     int chosen = pick_setup_file(ui, names, setup.setup_name);
     if (chosen < 0) return false;
 

@@ -21,7 +21,8 @@ int parse_number(std::string_view text) {
 }
 
 void show_lines(Screen& s, int row, int col, const std::vector<std::string_view>& lines) {
-    for (auto line : lines) s.put_text(line, row++, col, s.normal());
+    for (auto line : lines)
+        s.put_text(line, row++, col, s.normal());
 }
 
 // A size question (3-5): drawn, asked, and asked again after the measuring sheet.
@@ -34,15 +35,16 @@ struct SizeQuestion {
     std::function<bool(int)> accept;
 };
 
-bool ask_size(Ui& ui, platform::Printer& printer, const LabelSetup& setup,
-              const SizeQuestion& q, std::int16_t& value) {
+bool ask_size(Ui& ui, platform::Printer& printer, const LabelSetup& setup, const SizeQuestion& q,
+              std::int16_t& value) {
     for (;;) {
         show_sheet_format_frame(ui);
         q.picture(ui.screen);
         show_lines(ui.screen, q.row, q.col, q.lines);
         NumberQuestion nq;
         nq.row = q.row + q.field_line;
-        nq.col = q.col + static_cast<int>(q.lines[static_cast<std::size_t>(q.field_line)].size()) + 1;
+        nq.col =
+            q.col + static_cast<int>(q.lines[static_cast<std::size_t>(q.field_line)].size()) + 1;
         nq.shown = value;
         nq.accept = q.accept;
         nq.measuring = true;
@@ -75,37 +77,46 @@ bool ask_labels_down(Ui& ui, LabelSetup& setup) {
     constexpr std::string_view prompt = "How many labels down one label sheet?";
     ui.screen.put_text(prompt, 12, 40, ui.screen.normal());
     ui.screen.put_text("Enter 99 for continuous feed sheets.", 16, 40, ui.screen.normal());
-    NumberAnswer a = ask_number(ui, {12, 40 + static_cast<int>(prompt.size()) + 1, 2,
-                                     setup.labels_down,
-                                     [](int n) { return (n >= 1 && n <= 25) || n == 99; }});
+    NumberAnswer a =
+        ask_number(ui, {12, 40 + static_cast<int>(prompt.size()) + 1, 2, setup.labels_down,
+                        [](int n) { return (n >= 1 && n <= 25) || n == 99; }});
     if (a.kind != NumberAnswer::value) return false;
     setup.labels_down = static_cast<std::int16_t>(a.number);
     return true;
 }
 
 bool ask_sizes(Ui& ui, platform::Printer& printer, LabelSetup& setup) {
-    SizeQuestion pitch_lines{draw_pitch_lines_picture,
-                             {"Enter the number of lines from", "the top of one label to the top",
-                              "of the next label. (max 22 - min 6)",
-                              "(If you don't know, enter '?')"},
-                             8, 40, 2, [](int n) { return n >= 6 && n <= 22; }};
+    SizeQuestion pitch_lines{
+        draw_pitch_lines_picture,
+        {"Enter the number of lines from", "the top of one label to the top",
+         "of the next label. (max 22 - min 6)", "(If you don't know, enter '?')"},
+        8,
+        40,
+        2,
+        [](int n) { return n >= 6 && n <= 22; }};
     if (!ask_size(ui, printer, setup, pitch_lines, setup.label_pitch_lines)) return false;
     if (setup.labels_across > 1) {
         SizeQuestion pitch_cols{draw_pitch_cols_picture,
                                 {"Enter the number of characters from the left edge",
                                  "of one label to the left edge of the next label. ",
                                  "(max 78 - min 10)", "(If you don't know, enter '?')"},
-                                13, 14, 2, [](int n) { return n >= 10 && n <= 78; }};
+                                13,
+                                14,
+                                2,
+                                [](int n) { return n >= 10 && n <= 78; }};
         if (!ask_size(ui, printer, setup, pitch_cols, setup.label_pitch_cols)) return false;
     }
     // Labels side by side cannot be wider than the distance from one to the next.
     bool across = setup.labels_across > 1;
     int pitch = setup.label_pitch_cols;
-    SizeQuestion width{draw_width_picture,
-                       {"Enter the number of characters across the label.", "(max 75 - min 10)",
-                        "(If you don't know, enter '?')"},
-                       13, 14, 1,
-                       [across, pitch](int n) { return n >= 10 && n <= 75 && (!across || n <= pitch); }};
+    SizeQuestion width{
+        draw_width_picture,
+        {"Enter the number of characters across the label.", "(max 75 - min 10)",
+         "(If you don't know, enter '?')"},
+        13,
+        14,
+        1,
+        [across, pitch](int n) { return n >= 10 && n <= 75 && (!across || n <= pitch); }};
     if (!ask_size(ui, printer, setup, width, setup.label_width)) return false;
     if (!across) setup.label_pitch_cols = setup.label_width;
     return true;
@@ -128,7 +139,8 @@ NumberAnswer ask_number(Ui& ui, const NumberQuestion& q) {
         int exit = enter_field(ui, spec, shown, text);
         ui.screen.hide_cursor();
         if (exit == key::esc) return {NumberAnswer::escape, 0};
-        if (q.measuring && char_of(static_cast<KeyCode>(exit)) == '?') return {NumberAnswer::measure, 0};
+        if (q.measuring && char_of(static_cast<KeyCode>(exit)) == '?')
+            return {NumberAnswer::measure, 0};
         int n = parse_number(text);
         if (n >= 0 && q.accept(n)) return {NumberAnswer::value, n};
         ui.screen.beep();

@@ -32,19 +32,22 @@ void arrow_across(Screen& s, int row, int from, int to, std::string_view caption
 
 void arrow_down_column(Screen& s, int col, int from, int to) {
     s.put_text(std::string(1, arrow_up), from, col, s.intense());
-    for (int r = from + 1; r < to; ++r) s.put_text(std::string(1, line_down), r, col, s.intense());
+    for (int r = from + 1; r < to; ++r)
+        s.put_text(std::string(1, line_down), r, col, s.intense());
     s.put_text(std::string(1, arrow_down), to, col, s.intense());
 }
 
 }  // namespace
 
 void draw_across_picture(Screen& s) {
-    for (int i = 0; i < 3; ++i) label_box(s, 5, 14 + i * 18, 10, 29 + i * 18);
+    for (int i = 0; i < 3; ++i)
+        label_box(s, 5, 14 + i * 18, 10, 29 + i * 18);
     arrow_across(s, 12, 14, 65, " labels across ");
 }
 
 void draw_down_picture(Screen& s) {
-    for (int i = 0; i < 4; ++i) label_box(s, 3 + i * 4, 10, 5 + i * 4, 26);
+    for (int i = 0; i < 4; ++i)
+        label_box(s, 3 + i * 4, 10, 5 + i * 4, 26);
     arrow_down_column(s, 30, 3, 17);
     s.put_text("labels", 9, 32, s.intense());
     s.put_text("down", 10, 32, s.intense());

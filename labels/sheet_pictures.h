@@ -16,9 +16,9 @@ void draw_width_picture(Screen& s);
 struct UsablePicture {
     int pitch_lines = 6;
     int width = 10;
-    static constexpr int top = 1;     // row of the top border
-    static constexpr int left = 3;    // column of the left border
-    static constexpr int inside = 12; // columns inside the border
+    static constexpr int top = 1;      // row of the top border
+    static constexpr int left = 3;     // column of the left border
+    static constexpr int inside = 12;  // columns inside the border
 
     int row_of(int label_row) const { return top + 1 + label_row; }
     int col_of(int label_col) const;
@@ -31,7 +31,7 @@ void mark_usable_col(Screen& s, const UsablePicture& picture, int label_col);
 // One label to full size for the outside text: its printed rows, the usable area shaded
 // and the outside rows showing their text.
 struct OutsidePicture {
-    int rows = 5;   // printed rows of a label (pitch lines - 1)
+    int rows = 5;  // printed rows of a label (pitch lines - 1)
     int width = 10;
     static constexpr int top = 1;
 

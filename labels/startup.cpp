@@ -7,7 +7,9 @@
 namespace marquet {
 namespace {
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 bool fits_directory_field(std::string_view dir) {
     if (dir.empty() || dir.size() > setup_limits::directory) return false;
@@ -27,10 +29,14 @@ bool apply_option_argument(std::string_view arg, DisplayOptions& options) {
         if (arg.size() - at < 3) return false;
         char a = lower(arg[at + 1]);
         char b = lower(arg[at + 2]);
-        if (a == 'a' && b == 'n') result.mode = OutputMode::ansi;
-        else if (a == 'b' && b == 'i') result.mode = OutputMode::bios;
-        else if (a == 'g' && b == 'r') result.green_screen = true;
-        else return false;
+        if (a == 'a' && b == 'n')
+            result.mode = OutputMode::ansi;
+        else if (a == 'b' && b == 'i')
+            result.mode = OutputMode::bios;
+        else if (a == 'g' && b == 'r')
+            result.green_screen = true;
+        else
+            return false;
         at = arg.find('/', at + 1);
         if (at == std::string_view::npos) break;
     }

@@ -42,7 +42,9 @@ std::string solid(std::string_view line) {
 
 }  // namespace
 
-std::span<const std::string_view> title_banner() { return banner; }
+std::span<const std::string_view> title_banner() {
+    return banner;
+}
 
 void show_title_screen(Ui& ui) {
     Screen& s = ui.screen;

@@ -14,10 +14,14 @@ struct AreaQuestion {
 };
 
 constexpr int question_col = 18;
-constexpr AreaQuestion first_row_question{"Enter the FIRST available row in the label for lb_data: ", 5};
-constexpr AreaQuestion last_row_question{"Enter the LAST  available row in the label for lb_data: ", 7};
-constexpr AreaQuestion first_col_question{"Enter the FIRST available column in the label for lb_data: ", 9};
-constexpr AreaQuestion last_col_question{"Enter the LAST  available column in the label for lb_data: ", 11};
+constexpr AreaQuestion first_row_question{
+    "Enter the FIRST available row in the label for lb_data: ", 5};
+constexpr AreaQuestion last_row_question{"Enter the LAST  available row in the label for lb_data: ",
+                                         7};
+constexpr AreaQuestion first_col_question{
+    "Enter the FIRST available column in the label for lb_data: ", 9};
+constexpr AreaQuestion last_col_question{
+    "Enter the LAST  available column in the label for lb_data: ", 11};
 
 // Asks one question with the 1-based entry; the accepted entry minus one goes to value.
 bool ask_area(Ui& ui, const AreaQuestion& q, int low, int high, std::int16_t& value) {

@@ -10,7 +10,7 @@ namespace marquet {
 namespace {
 
 class FieldEditorTest : public testing::UiTest {
-protected:
+  protected:
     FieldSpec spec(int width) {
         FieldSpec s;
         s.row = 5;
@@ -36,14 +36,27 @@ TEST_F(FieldEditorTest, EditingKeys) {
     const EditCase cases[] = {
         {"overtype from the first position", 8, "abcdef", {}, "XY", "XYcdef"},
         {"insert shifts the rest right", 8, "abcdef", {key::ins}, "XY", "XYabcdef"},
-        {"right and left stay in the field", 4, "abcd",
-         {key::left, key::right, key::right, key::right, key::right, key::right}, "Z", "abcZ"},
-        {"home goes to the first position", 6, "abc", {key::right, key::right, key::home}, "X", "Xbc"},
+        {"right and left stay in the field",
+         4,
+         "abcd",
+         {key::left, key::right, key::right, key::right, key::right, key::right},
+         "Z",
+         "abcZ"},
+        {"home goes to the first position",
+         6,
+         "abc",
+         {key::right, key::right, key::home},
+         "X",
+         "Xbc"},
         {"end goes after the last non-blank", 10, "ab cd", {key::end}, "!", "ab cd!"},
         {"end of a full field is its last position", 4, "abcd", {key::end}, "Z", "abcZ"},
         {"ctrl right goes to the next word", 12, "one two", {key::ctrl_right}, "T", "one Two"},
-        {"ctrl left goes to the previous word", 12, "one two",
-         {key::end, key::ctrl_left, key::ctrl_left}, "O", "One two"},
+        {"ctrl left goes to the previous word",
+         12,
+         "one two",
+         {key::end, key::ctrl_left, key::ctrl_left},
+         "O",
+         "One two"},
         {"tab moves five or to the end", 7, "abcdefg", {key::tab}, "X", "abcdeXg"},
         {"tab twice stops at the end", 7, "abcdefg", {key::tab, key::tab}, "X", "abcdefX"},
         {"shift tab to the start", 7, "abcdefg", {key::tab, key::shift_tab}, "X", "Xbcdefg"},
@@ -55,7 +68,8 @@ TEST_F(FieldEditorTest, EditingKeys) {
         {"initial text is cut to the width", 3, "abcdef", {}, "", "abc"},
     };
     for (const auto& c : cases) {
-        for (KeyCode k : c.keys) press({k});
+        for (KeyCode k : c.keys)
+            press({k});
         type(c.typed_first);
         press({key::enter});
         std::string result;
@@ -87,7 +101,7 @@ TEST_F(FieldEditorTest, InsertIntoAFullFieldSoundsTheBell) {
 
 // Records the cursor shape each time the screen is shown (at every key wait).
 class ShapeRecordingConsole : public platform::VirtualConsole {
-public:
+  public:
     void present() override {
         shapes.push_back(screen().cursor_shape);
         VirtualConsole::present();
@@ -99,7 +113,8 @@ TEST(FieldEditorCursor, InsKeySwitchesToTheInsertShapeAndBack) {
     ShapeRecordingConsole console;
     platform::FixedClock clock{platform::DosDateTime{}};
     Ui ui(console, OutputMode::direct, Palette{0x17}, clock);
-    for (KeyCode k : {key::ins, key::ins, key::ins, key::enter}) console.push_key(testing::key_event(k));
+    for (KeyCode k : {key::ins, key::ins, key::ins, key::enter})
+        console.push_key(testing::key_event(k));
     FieldSpec spec;
     spec.width = 4;
     std::string result;

@@ -24,7 +24,7 @@ KeyEvent event(KeyCode code, std::uint8_t scan, std::uint8_t shift,
 TEST(KeyboardHook, CtrlCAndCtrlBreakBecomeTheProgramsOwnCodes) {
     EXPECT_EQ(key_code_of(event(0x2E03, 0x2E, shift_bit::ctrl)), key::ctrl_c);
     EXPECT_EQ(key_code_of(event(0x0000, 0x46, shift_bit::ctrl)), key::ctrl_break);
-    EXPECT_EQ(key_code_of(event(0x2E63, 0x2E, 0)), 0x2E63);  // plain c
+    EXPECT_EQ(key_code_of(event(0x2E63, 0x2E, 0)), 0x2E63);               // plain c
     EXPECT_EQ(key_code_of(event(0x2E00, 0x2E, shift_bit::alt)), 0x2E00);  // Alt C
 }
 

@@ -133,18 +133,18 @@ TEST(LabelSetupFile, ImageOfACommaDelimitedSetupByteForByte) {
     s.placement_mode = 'A';
     s.output_kind = 'F';
     s.selection_mode = 'S';  // not written for a text source
-    const Bytes expected = {
-        0x7F,
-        1, 0, 1, 0, 0, 0, 2, 0, 3, 0, 'A', 'B', 0,   // one used field
-        0, 0,                                        // no text entries
-        2, 0, 0, 0, 2, 0, ',', ';', 1, 0, 3, 0, ',', ';',  // punctuation, array after each
-        1, 0, 99, 0, 6, 0, 30, 0, 30, 0, 0, 0, 2, 0, 1, 0, 3, 0, 0, 0, 29, 0,
-        2, 0,                                        // copies
-        'N', 'D', 'A', 'N',
-        2, 0, 0, 0, 5, 0, 0, 0,                      // rows 1-3: r = 2, three shifts
-        2, 0, 'X', 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0,
-        'A', 'F',                                    // the file ends after step 11
-    };
+    const Bytes expected =
+        {
+            0x7F, 1,   0,   1,   0,   0,   0,   2,   0,  3, 0, 'A', 'B', 0,    // one used field
+            0,    0,                                                           // no text entries
+            2,    0,   0,   0,   2,   0,   ',', ';', 1,  0, 3, 0,   ',', ';',  // punctuation, array
+                                                                               // after each
+            1,    0,   99,  0,   6,   0,   30,  0,   30, 0, 0, 0,   2,   0,   1,
+            0,    3,   0,   0,   0,   29,  0,   2,   0,            // copies
+            'N',  'D', 'A', 'N', 2,   0,   0,   0,   5,  0, 0, 0,  // rows 1-3: r = 2, three shifts
+            2,    0,   'X', 0,   1,   0,   0,   1,   0,  0, 1, 0,   0,   1,   0,
+            0,    1,   0,   0,   'A', 'F',  // the file ends after step 11
+        };
     EXPECT_EQ(label_setup_bytes(s), expected);
 }
 
@@ -153,10 +153,12 @@ TEST(LabelSetupFile, ThreePunctuationEntriesHoldTheArrayThreeTimes) {
     Bytes bytes = label_setup_bytes(s);
     // after the mark, 3 used fields and the text entry
     std::size_t at = 1 + 2 + (6 + 2 + 9) + (6 + 2 + 10) + (6 + 2 + 6) + 2 + (4 + 2 + 6);
-    const Bytes punct = {3, 0, 0, 0, 0, 0, ',', '.', '-', 1, 0, 0, 0, ',', '.', '-',
-                         2, 0, 1, 0, ',', '.', '-'};
+    const Bytes punct = {3, 0,   0,   0,   0, 0, ',', '.', '-', 1,   0,  0,
+                         0, ',', '.', '-', 2, 0, 1,   0,   ',', '.', '-'};
     ASSERT_GE(bytes.size(), at + punct.size());
-    EXPECT_EQ(Bytes(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + punct.size())), punct);
+    EXPECT_EQ(Bytes(bytes.begin() + static_cast<long>(at),
+                    bytes.begin() + static_cast<long>(at + punct.size())),
+              punct);
 }
 
 TEST(LabelSetupFile, ATextSourceKeepsTheSelectionItHad) {

@@ -67,7 +67,8 @@ bool MarquetScenario::file_exists(const std::string& name) const {
 ScenarioResult MarquetScenario::run() {
     platform::VirtualConsole console;
     console.set_colour_adapter(colour_adapter);
-    for (const auto& key : platform::parse_keys(keys)) console.push_key(key);
+    for (const auto& key : platform::parse_keys(keys))
+        console.push_key(key);
     platform::DosFileSystem files{platform::DriveTable()};
     platform::CapturePrinter printer;
     printer.fail_next(printer_failures);

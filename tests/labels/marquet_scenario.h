@@ -34,7 +34,7 @@ struct ScenarioResult {
 };
 
 class MarquetScenario : public ::testing::Test {
-protected:
+  protected:
     MarquetScenario();
     ~MarquetScenario() override;
 
@@ -52,7 +52,7 @@ protected:
 
     ScenarioResult run();
 
-private:
+  private:
     std::filesystem::path dir_;
     std::filesystem::path old_cwd_;
 };

@@ -86,7 +86,7 @@ TEST_F(EscapeCodes, ScreenTextsInTheIntenseAttribute) {
     EXPECT_EQ(r.screen.at(0, 25).attr, 0x1F);
     EXPECT_TRUE(r.shows("(e.g., Esc=decimal 27 will produce '←')"));
     EXPECT_EQ(r.text_at(23, 21), "Press F10 when done - or Esc to return.");
-    EXPECT_EQ(r.screen.at(17, 5).attr, 0x71);   // the 70-character field
+    EXPECT_EQ(r.screen.at(17, 5).attr, 0x71);  // the 70-character field
     EXPECT_EQ(r.screen.at(17, 74).attr, 0x71);
     EXPECT_EQ(r.screen.at(17, 75).attr, 0x17);
 }

@@ -9,7 +9,7 @@ namespace marquet {
 namespace {
 
 class PathCheckTest : public testing::MarquetScenario {
-protected:
+  protected:
     PathCheckTest() {
         std::filesystem::create_directories(dir() / "DATA" / "SUB");
         write_file("PLAIN.TXT", "x");

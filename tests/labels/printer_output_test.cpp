@@ -9,7 +9,7 @@ namespace {
 
 // Notes what row 20 of the screen says each time the program tries to print.
 class WatchingPrinter : public platform::CapturePrinter {
-public:
+  public:
     explicit WatchingPrinter(const platform::CellScreen& screen) : screen_(screen) {}
     platform::DosResult<std::size_t> write(std::span<const std::uint8_t> bytes) override {
         seen.push_back(screen_.row_text(20));
@@ -17,7 +17,7 @@ public:
     }
     std::vector<std::string> seen;
 
-private:
+  private:
     const platform::CellScreen& screen_;
 };
 

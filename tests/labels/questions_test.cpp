@@ -8,7 +8,7 @@ namespace marquet {
 namespace {
 
 class AskChoiceTest : public testing::UiTest {
-protected:
+  protected:
     int ask(char default_letter) {
         return ask_choice(ui, "Send output to printer or file?", "Press P or F", default_letter,
                           "PpFf", 10, 20, 0x1F);

@@ -107,7 +107,7 @@ TEST_F(DirectScreen, BoxCharactersGoInTheirOrder) {
 }
 
 class BiosScreen : public UiTest {
-protected:
+  protected:
     BiosScreen() : UiTest(OutputMode::bios) {}
 };
 
@@ -119,7 +119,7 @@ TEST_F(BiosScreen, TheCursorStaysOnTheLastCharacterWritten) {
 }
 
 class AnsiScreen : public UiTest {
-protected:
+  protected:
     AnsiScreen() : UiTest(OutputMode::ansi) {}
 };
 

@@ -8,7 +8,7 @@ namespace marquet {
 namespace {
 
 class SetupFiles : public testing::MarquetScenario {
-protected:
+  protected:
     static std::string centred(const std::string& text) {
         return std::string((80 - text.size()) / 2, ' ') + text;
     }
@@ -41,7 +41,8 @@ TEST_F(SetupFiles, SavingANewFile) {
     keys += " Enter";
     r = run();
     EXPECT_TRUE(r.shows("New_File"));
-    EXPECT_EQ(r.line(24), centred("Select default file with Arrow keys -- then press F10 or Enter"));
+    EXPECT_EQ(r.line(24),
+              centred("Select default file with Arrow keys -- then press F10 or Enter"));
 
     keys += " Enter";
     r = run();
@@ -146,7 +147,8 @@ TEST_F(SetupFiles, ADamagedFileLeavesTheSetupAsItWas) {
     write_file("BAD.LBL", std::string(bytes.begin(), bytes.end() - 3));
     keys = "Space F7 \"KEEP\" Enter F2 Enter Enter";
     auto r = run();
-    EXPECT_EQ(r.text_at(24, 7), "Bad or damaged .LBL file.  Cannot read.  Press a key to continue.");
+    EXPECT_EQ(r.text_at(24, 7),
+              "Bad or damaged .LBL file.  Cannot read.  Press a key to continue.");
     EXPECT_EQ(r.beeps, 1);
     keys += " Space F7";
     r = run();

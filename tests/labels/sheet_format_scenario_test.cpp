@@ -9,7 +9,7 @@ namespace marquet {
 namespace {
 
 class SheetFormat : public testing::MarquetScenario {
-protected:
+  protected:
     // Runs the keys, then saves the setup with F3 and reads it back.
     LabelSetup setup_after(const std::string& sheet_keys) {
         keys = "Space F8 " + sheet_keys + " F3 Enter Enter \"S\" Enter F4";
@@ -38,7 +38,8 @@ TEST_F(SheetFormat, AWholeDefinition) {
 }
 
 TEST_F(SheetFormat, OneLabelAcrossSkipsThePitchQuestionAndTakesTheWidth) {
-    LabelSetup s = setup_after(R"(1 Enter "99" Enter 6 Enter "35" Enter 1 Enter 5 Enter 1 Enter "35" Enter)");
+    LabelSetup s =
+        setup_after(R"(1 Enter "99" Enter 6 Enter "35" Enter 1 Enter 5 Enter 1 Enter "35" Enter)");
     EXPECT_EQ(s.labels_down, 99);
     EXPECT_EQ(s.label_width, 35);
     EXPECT_EQ(s.label_pitch_cols, 35);
@@ -55,8 +56,7 @@ TEST_F(SheetFormat, ValuesOutOfRangeAreAskedAgain) {
     r = run();
     EXPECT_TRUE(r.shows("the top of one label to the top"));
     // a label wider than the distance between labels is refused
-    LabelSetup s = setup_after(
-        R"(2 Enter 5 Enter 6 Enter "20" Enter "25" Enter "20" Enter Esc)");
+    LabelSetup s = setup_after(R"(2 Enter 5 Enter 6 Enter "20" Enter "25" Enter "20" Enter Esc)");
     EXPECT_EQ(s.label_width, 20);
     EXPECT_EQ(s.label_pitch_cols, 20);
 }
@@ -79,11 +79,13 @@ TEST_F(SheetFormat, UsableAreaOfTheSmallestLabel) {
     const AreaCase cases[] = {
         {"1 Enter 3 Enter 1 Enter \"10\" Enter n", 0, 0, 2, 0, 9},
         {"1 Enter 6 Enter 1 Enter \"11\" Enter", 0, 0, 5, 0, 10},
-        {"1 Enter 2 Enter 7 Enter 6 Enter 1 Enter 9 Enter \"12\" Enter \"11\" Enter", 4, 0, 5, 0, 10},
+        {"1 Enter 2 Enter 7 Enter 6 Enter 1 Enter 9 Enter \"12\" Enter \"11\" Enter", 4, 0, 5, 0,
+         10},
         {"5 Enter 4 Enter 6 Enter 3 Enter 2 Enter \"11\" Enter n", 2, 3, 5, 1, 10},
     };
     for (const auto& c : cases) {
-        LabelSetup s = setup_after(std::string(R"(1 Enter 1 Enter 6 Enter "10" Enter )") + c.entries);
+        LabelSetup s =
+            setup_after(std::string(R"(1 Enter 1 Enter 6 Enter "10" Enter )") + c.entries);
         EXPECT_EQ(s.first_row, c.first_row) << c.entries;
         EXPECT_EQ(s.last_row, c.last_row) << c.entries;
         EXPECT_EQ(s.first_col, c.first_col) << c.entries;
@@ -92,7 +94,8 @@ TEST_F(SheetFormat, UsableAreaOfTheSmallestLabel) {
 }
 
 TEST_F(SheetFormat, UsableAreaStartsAgainWhenTheLabelChangesSize) {
-    const std::string first = R"(1 Enter 1 Enter "9" Enter "30" Enter 3 Enter 6 Enter 4 Enter "20" Enter n )";
+    const std::string first =
+        R"(1 Enter 1 Enter "9" Enter "30" Enter 3 Enter 6 Enter 4 Enter "20" Enter n )";
     keys = "Space F8 " + first + "F8 Enter Enter Enter Enter";
     auto r = run();
     EXPECT_EQ(r.text_at(5, 18), "Enter the FIRST available row in the label for lb_data: 3");
@@ -111,7 +114,8 @@ TEST_F(SheetFormat, TextOutsideTheUsableArea) {
         R"(1 Enter 1 Enter "9" Enter "12" Enter 2 Enter 6 Enter 1 Enter "12" Enter )";
     keys = "Space F8 " + sheet;
     auto r = run();
-    EXPECT_EQ(r.text_at(11, 6), "Do you want to place any text in the area not available for labels?");
+    EXPECT_EQ(r.text_at(11, 6),
+              "Do you want to place any text in the area not available for labels?");
     keys += "y";
     r = run();
     EXPECT_EQ(r.text_at(3, 33, 14), "│░░░░░░░░░░░░│");  // the usable rows shaded
@@ -127,10 +131,10 @@ TEST_F(SheetFormat, TextOutsideTheUsableArea) {
 }
 
 TEST_F(SheetFormat, OutsideTextIsCutToANarrowerLabel) {
-    LabelSetup s = setup_after(
-        R"(1 Enter 1 Enter "9" Enter "20" Enter 2 Enter 6 Enter 1 Enter "20" Enter )"
-        R"(y "ABCDEFGHIJKLMNOPQRST" F10 )"
-        R"(F8 Enter Enter Enter "12" Enter Enter Enter Enter "12" Enter F10 Down F10)");
+    LabelSetup s =
+        setup_after(R"(1 Enter 1 Enter "9" Enter "20" Enter 2 Enter 6 Enter 1 Enter "20" Enter )"
+                    R"(y "ABCDEFGHIJKLMNOPQRST" F10 )"
+                    R"(F8 Enter Enter Enter "12" Enter Enter Enter Enter "12" Enter F10 Down F10)");
     EXPECT_EQ(s.label_width, 12);
     EXPECT_EQ(s.outside_text[0], "ABCDEFGHIJKL");
 }
@@ -162,12 +166,15 @@ TEST_F(MeasuringSheet, Layout) {
     std::string sheet = measuring_sheet_text();
     auto line = [&](int n) {
         std::size_t at = 0;
-        for (int i = 1; i < n; ++i) at = sheet.find("\r\n", at) + 2;
+        for (int i = 1; i < n; ++i)
+            at = sheet.find("\r\n", at) + 2;
         return sheet.substr(at, sheet.find("\r\n", at) - at);
     };
     EXPECT_EQ(line(1), "          123456789012345678901234567890123456789012345678901234567890");
-    EXPECT_EQ(line(2), "          2        1         2         3         4         5         6         ");
-    EXPECT_EQ(line(25), "         25        1         2         3         4         5         6         ");
+    EXPECT_EQ(line(2),
+              "          2        1         2         3         4         5         6         ");
+    EXPECT_EQ(line(25),
+              "         25        1         2         3         4         5         6         ");
     EXPECT_EQ(line(26).substr(0, 12), "         26 ");
     EXPECT_EQ(sheet.size(), 72u + 25u * 81u);
 }

@@ -24,7 +24,7 @@ TEST(CommandLine, OptionArguments) {
         {"/Bios", true, OutputMode::bios, false},
         {"/gr", true, OutputMode::direct, true},
         {"/greenish", true, OutputMode::direct, true},  // the rest of the word is ignored
-        {"/bios/ANSI", true, OutputMode::ansi, false},   // the last mode wins
+        {"/bios/ANSI", true, OutputMode::ansi, false},  // the last mode wins
         {"/ax", false, OutputMode::direct, false},
         {"/a", false, OutputMode::direct, false},
         {"/", false, OutputMode::direct, false},
