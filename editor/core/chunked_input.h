@@ -5,6 +5,7 @@
 // breaks a long line. Only the last chunk is tidied: its trailing Ctrl Z bytes are dropped and
 // a missing final line end is added.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "editor/core/byte_source.h"
@@ -27,6 +28,13 @@ class ChunkedInput {
         return refill() ? peek() : end_of_input;
     }
     bool at_end() { return peek() == end_of_input; }
+
+    // The bytes at the read place that are already in memory (no chunk is read).
+    std::span<const std::uint8_t> available() const {
+        auto at = static_cast<std::size_t>(pos_ - base_);
+        return {data_.data() + at, data_.size() - at};
+    }
+    void advance(std::size_t n) { pos_ += n; }
 
     // Places in the input, by file offset.
     std::uint64_t position() const { return pos_; }

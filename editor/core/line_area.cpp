@@ -39,11 +39,15 @@ void LineArea::reserve_gap(std::size_t count) {
     if (gap_size_ >= count) return;
     // Grow the storage: at least double, never beyond the capacity.
     std::size_t physical_records = size_ + gap_size_;
-    std::size_t wanted = std::max({physical_records * 2, size_ + count, std::size_t{64}});
-    wanted = std::min(wanted, capacity_);
-    std::vector<std::uint8_t> bigger(wanted * rs_);
+    reserve(std::min(std::max({physical_records * 2, size_ + count, std::size_t{64}}), capacity_));
+}
+
+void LineArea::reserve(std::size_t records) {
+    records = std::min(records, capacity_);
+    if (records <= size_ + gap_size_) return;
+    platform::PageBuffer bigger(records * rs_);
     std::size_t after = size_ - gap_start_;
-    std::size_t new_gap = wanted - size_;
+    std::size_t new_gap = records - size_;
     if (gap_start_) std::memcpy(bigger.data(), storage_.data(), gap_start_ * rs_);
     if (after) {
         std::memcpy(bigger.data() + (gap_start_ + new_gap) * rs_,

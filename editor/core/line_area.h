@@ -7,12 +7,14 @@
 // gap at the place of the last change, so a run of edits moving through the text (reformat,
 // replace all, mail merge) costs time in proportion to the text, not to its square.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "editor/core/geometry.h"
 #include "editor/core/line_record.h"
 #include "editor/core/record_index.h"
+#include "platform/page_buffer.h"
 
 namespace kalmir {
 
@@ -35,6 +37,9 @@ class LineArea {
     // Inserts whole records given as bytes (a multiple of the record size) before `at`.
     void insert_records(RecordIndex at, std::span<const std::uint8_t> records);
     void erase(RecordIndex at, std::size_t count = 1);
+    // Makes room for `records` records in all without growing again (a hint; never beyond
+    // the capacity).
+    void reserve(std::size_t records);
     // Moves the records [first, last) so that they stand before `dest` (dest outside the
     // range); the records in between shift to make room.
     void move(RecordIndex dest, RecordIndex first, RecordIndex last);
@@ -55,7 +60,9 @@ class LineArea {
     Geometry g_;
     std::size_t rs_;                     // record size in bytes
     std::size_t capacity_;               // records the user may hold
-    std::vector<std::uint8_t> storage_;  // records before the gap, the gap, records after it
+    // records before the gap, the gap, records after it; the gap is never read, so the
+    // storage is not cleared when it grows
+    platform::PageBuffer storage_;
     std::size_t size_ = 0;
     std::size_t gap_start_ = 0;  // logical index where the gap stands
     std::size_t gap_size_ = 0;   // records in the gap

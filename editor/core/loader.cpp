@@ -128,6 +128,9 @@ LoadResult load_file(Editor& ed, const LoadRequest& req) {
     // Mode 0 keeps one record for the End line.
     std::size_t limit = req.mode == 0 ? ed.lines.free_records() - 1
                                       : std::min(req.room_records, ed.lines.free_records());
+    // one growth of the storage for most files: a record per 40 bytes (room that is never
+    // written costs address space only)
+    ed.lines.reserve(ed.lines.size() + found.value.size / 40 + 16);
     LineAreaSink sink(ed.lines, at, limit);
     ReadOutcome out = read_stream(source, found.value.size, ed.geometry, settings, sink);
     result.paragraphs_read = out.paragraphs_read;

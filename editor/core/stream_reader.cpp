@@ -1,5 +1,7 @@
 #include "editor/core/stream_reader.h"
 
+#include <array>
+#include <cstring>
 #include <vector>
 
 namespace kalmir {
@@ -12,6 +14,14 @@ constexpr int bel = 0x07;
 constexpr int tab = 0x09;
 constexpr int marker_prefix = 0xFF;
 constexpr int end = ChunkedInput::end_of_input;
+
+// Bytes stored as they are: everything but the line, page, TAB, NUL and marker bytes.
+constexpr std::array<bool, 256> ordinary_bytes = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b < 256; ++b) t[static_cast<std::size_t>(b)] = true;
+    for (int b : {cr, lf, ff, tab, 0x00, marker_prefix}) t[static_cast<std::size_t>(b)] = false;
+    return t;
+}();
 
 bool is_marker_code(int k) {
     return k >= 0x01 && k <= 0x0C;
@@ -103,6 +113,8 @@ class Converter {
     bool finish_line();
     void store_blank_from_input() { store_char(' '); }
     void store_char(int ch);
+    // Copies a run of ordinary bytes that fits the line in one go; false if there is none.
+    bool store_run();
     void wrap_line(int ch);
     bool read_page_line();
     void count_done_pages(std::uint64_t pages);
@@ -144,7 +156,12 @@ void Converter::count_done_pages(std::uint64_t pages) {
 }
 
 bool Converter::finish_line() {
-    if (!rec_.is_special()) recompute_text_length(rec_);
+    if (!rec_.is_special()) {
+        // everything after the stored columns is blank already
+        int n = col_;
+        while (n > 0 && rec_.at(n) == ' ') --n;
+        rec_.set_text_length(n);
+    }
     sink_.store(rec_);
     ++out_.records;
     if (counting_) {
@@ -179,6 +196,26 @@ void Converter::store_char(int ch) {
         last_blank_col_ = col_;
         after_last_blank_ = in_.position();
     }
+}
+
+bool Converter::store_run() {
+    auto avail = in_.available();
+    std::size_t room = static_cast<std::size_t>(g_.text_capacity - col_);
+    std::size_t limit = std::min(avail.size(), room);
+    std::size_t n = 0;
+    while (n < limit && ordinary_bytes[avail[n]]) ++n;
+    if (n == 0) return false;
+    std::memcpy(&rec_.at(col_ + 1), avail.data(), n);
+    for (std::size_t j = n; j-- > 0;) {
+        if (avail[j] == ' ') {
+            last_blank_col_ = col_ + static_cast<int>(j) + 1;
+            after_last_blank_ = in_.position() + j + 1;
+            break;
+        }
+    }
+    col_ += static_cast<int>(n);
+    in_.advance(n);
+    return true;
 }
 
 // The text field is full and another character comes.
@@ -301,6 +338,7 @@ ReadOutcome Converter::run() {
     }
     start_line();
     while (!stop_) {
+        if (col_ < g_.text_capacity && store_run()) continue;
         int c = in_.get();
         if (c == end) {
             if (col_ > 0 || rec_.marker_count() > 0 || carry_ >= 0) finish_line();

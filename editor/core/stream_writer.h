@@ -9,6 +9,10 @@
 
 namespace kalmir {
 
+// Bytes of the stream form of one record.
+std::size_t stream_size(ConstRecordView record);
+// Writes the stream form of one record at `out` (stream_size bytes); returns the end.
+std::uint8_t* put_stream(ConstRecordView record, std::uint8_t* out);
 // Appends the stream form of one record.
 void append_stream(ConstRecordView record, std::vector<std::uint8_t>& out);
 // The stream form of the records [first, last) of the LineArea.
