@@ -153,7 +153,7 @@ void FrameRenderer::render(const CellScreen& screen, int dropped_row, std::strin
                               : screen.cursor_row;
     if (visible) {
         int style = cursor_style(screen.cursor_shape);
-        if (style != cursor_style_) {
+        if (style != cursor_style_ && options_.cursor_shapes) {
             out += "\x1b[";
             append_number(out, style);
             out += " q";

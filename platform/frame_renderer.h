@@ -16,6 +16,8 @@ struct RenderOptions {
     // Show the blink bit as a bright background, as a PC can be set to do, instead of as
     // blinking text.
     bool blink_as_bright_background = false;
+    // The terminal knows DECSCUSR (the Linux console does not).
+    bool cursor_shapes = true;
 };
 
 class FrameRenderer {
