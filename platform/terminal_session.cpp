@@ -38,6 +38,10 @@ HandlerState state;
 
 constexpr std::array<int, 8> ending_signals = {SIGTERM, SIGHUP,  SIGINT, SIGQUIT,
                                                SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
+constexpr std::array<int, 11> handled_signals = {
+    SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGTSTP, SIGCONT, SIGWINCH};
+// The dispositions the program had before the terminal was taken, given back on leaving.
+std::array<struct sigaction, handled_signals.size()> previous_actions{};
 
 void write_raw(int fd, const char* data, std::size_t len) {
     while (len > 0) {
@@ -178,6 +182,9 @@ void TerminalSession::enter(std::string_view start, std::string_view restore) {
             std::atexit(restore_at_exit);
             state.previous_terminate = std::set_terminate(restore_on_terminate);
         }
+        for (std::size_t i = 0; i < handled_signals.size(); ++i) {
+            ::sigaction(handled_signals[i], nullptr, &previous_actions[i]);
+        }
         for (int sig : ending_signals)
             set_handler(sig, on_ending_signal);
         set_handler(SIGTSTP, on_stop);
@@ -201,11 +208,9 @@ void TerminalSession::leave() {
     active_ = false;
     SignalBlock block;
     restore_now();
-    for (int sig : ending_signals)
-        set_handler(sig, SIG_DFL);
-    set_handler(SIGTSTP, SIG_DFL);
-    set_handler(SIGCONT, SIG_DFL);
-    set_handler(SIGWINCH, SIG_DFL);
+    for (std::size_t i = 0; i < handled_signals.size(); ++i) {
+        ::sigaction(handled_signals[i], &previous_actions[i], nullptr);
+    }
 }
 
 TerminalSession::Wakes TerminalSession::take_wakes() {

@@ -1,5 +1,7 @@
 #include "platform/virtual_console.h"
 
+#include "platform/key_names.h"
+
 namespace platform {
 
 void VirtualConsole::write_stdout(std::string_view bytes) {
@@ -8,6 +10,11 @@ void VirtualConsole::write_stdout(std::string_view bytes) {
     ansi_.write(screen_, bytes);
     push_console_bytes(ansi_.take_replies());
     beeps_ += ansi_.take_beeps();
+}
+
+void VirtualConsole::push_keys(std::string_view notation) {
+    for (const auto& key : parse_keys(notation))
+        keys_.push_back(key);
 }
 
 void VirtualConsole::push_console_bytes(std::string_view bytes) {

@@ -30,6 +30,8 @@ class VirtualConsole : public Console {
 
     // Script and inspection.
     void push_key(const KeyEvent& key) { keys_.push_back(key); }
+    // Keys in key notation (platform/key_names.h): "F7 Ctrl-R \"text\" Down*3".
+    void push_keys(std::string_view notation);
     void push_console_bytes(std::string_view bytes);  // what read_console_byte returns
     void set_shift_state(std::uint8_t shift) { shift_ = shift; }
     void set_colour_adapter(bool colour) { colour_ = colour; }

@@ -27,7 +27,7 @@ e2e_tmux() { tmux -L "$e2e_socket" -f /dev/null "$@"; }
 e2e_start() {
     e2e_tmux kill-server 2>/dev/null
     e2e_tmux new-session -d -s main -x 80 -y 25 \
-        "env -i HOME=\"$HOME\" PATH=\"$PATH\" TERM=screen TMUX=1 PS1='$ ' bash --norc --noprofile"
+        "env -i HOME=\"${HOME:-/tmp}\" PATH=\"$PATH\" TERM=screen TMUX=1 PS1='$ ' bash --norc --noprofile"
     e2e_tmux set -s escape-time 10
     e2e_tmux set -g status off
     e2e_wait_for '$' 5 || return 1

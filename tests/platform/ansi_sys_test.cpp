@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/key_names.h"
 #include "platform/virtual_console.h"
 
 namespace platform {
@@ -107,6 +108,14 @@ TEST(VirtualConsoleAnsi, FullScreenOutputReachesTheScreenAndRepliesTheConsole) {
     bare.enter_full_screen();
     bare.write_stdout("\x1b[6n");
     EXPECT_FALSE(bare.read_console_byte());
+}
+
+TEST(VirtualConsoleKeys, KeysInNotation) {
+    VirtualConsole console;
+    console.push_keys("Ctrl-R \"ab\" Down*2");
+    EXPECT_EQ(console.keys_left(), 5u);
+    EXPECT_EQ(console.poll_key()->code, 0x1312);
+    EXPECT_THROW(console.push_keys("Nonsense"), KeyNotationError);
 }
 
 }  // namespace
