@@ -199,7 +199,7 @@ KeyCode wait_key(Editor& ed) {
     for (;;) {
         update_caps_indicator(ed);
         if (auto k = key_available(ed)) return *k;
-        bool busy = kb.background_step && kb.background_step(ed);
+        bool busy = run_background_step(ed);
         auto ev = ed.sys.console.wait_key(busy ? background_pause : platform::wait_forever);
         if (ev) kb.held_event = ev;
     }
@@ -245,6 +245,11 @@ KeyCode read_key(Editor& ed) {
         }
         return k;
     }
+}
+
+bool run_background_step(Editor& ed) {
+    auto& step = ed.keyboard.background_step;
+    return step && step(ed);
 }
 
 void stop_macro(Editor& ed) {

@@ -35,6 +35,10 @@ KeyCode wait_key(Editor& ed);
 // A real key if one is waiting: a pending special key first, then the keyboard.
 std::optional<KeyCode> key_available(Editor& ed);
 
+// One step of the background work (printing) when there is any: the hook that the key wait
+// runs while no key is waiting. True while more work remains.
+bool run_background_step(Editor& ed);
+
 // Ends a running replay (the message line calls this for every message it shows, other than
 // the function-key line and the TAB-mode prompt). Recording goes on.
 void stop_macro(Editor& ed);
