@@ -29,7 +29,9 @@ PageBuffer& PageBuffer::operator=(PageBuffer&& other) noexcept {
     return *this;
 }
 
-PageBuffer::~PageBuffer() { release(); }
+PageBuffer::~PageBuffer() {
+    release();
+}
 
 void PageBuffer::release() {
     if (data_) ::munmap(data_, size_);

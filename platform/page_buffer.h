@@ -8,7 +8,7 @@
 namespace platform {
 
 class PageBuffer {
-public:
+  public:
     PageBuffer() = default;
     explicit PageBuffer(std::size_t bytes);
     PageBuffer(PageBuffer&& other) noexcept;
@@ -20,7 +20,7 @@ public:
     std::uint8_t* data() const { return data_; }
     std::size_t size() const { return size_; }
 
-private:
+  private:
     void release();
     std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;

@@ -1,0 +1,129 @@
+#include "platform/dos_files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/memory_setting.h"
+
+namespace platform {
+namespace {
+
+class InTempDir : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        old_ = std::filesystem::current_path();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "dosfiles-XXXXXX").string();
+        dir_ = ::mkdtemp(tmpl.data());
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir_);
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(name).parent_path().empty()
+                                                ? "."
+                                                : std::filesystem::path(name).parent_path());
+        std::ofstream(name, std::ios::binary) << text;
+    }
+    std::filesystem::path old_, dir_;
+};
+
+TEST(DriveTable, MapsLettersAndSeparators) {
+    DriveTable t("A=/media/floppy;c=/home/me,bad;Z=");
+    struct Case {
+        const char* dos;
+        const char* host;
+    };
+    const Case cases[] = {
+        {"a:letter.txt", "/media/floppy/letter.txt"},
+        {"A:\\docs\\letter.txt", "/media/floppy/docs/letter.txt"},
+        {"C:/x", "/home/me/x"},
+        {"b:\\klm_help", "./klm_help"},  // not mapped: the current directory
+        {"docs\\new.txt", "docs/new.txt"},
+        {"/abs/path", "/abs/path"},
+        {"Mixed.Case", "Mixed.Case"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(t.host_path(c.dos), c.host) << c.dos;
+    EXPECT_TRUE(t.is_mapped('a'));
+    EXPECT_FALSE(t.is_mapped('B'));
+    EXPECT_EQ(drive_letter_of("q:x"), 'Q');
+    EXPECT_EQ(drive_letter_of("1:x"), std::nullopt);
+}
+
+TEST_F(InTempDir, OpenReadWriteAndErrors) {
+    DosFileSystem fs{DriveTable{}};
+    auto created = fs.create("a.txt");
+    ASSERT_TRUE(created);
+    const std::uint8_t bytes[] = {'h', 'i'};
+    EXPECT_EQ(created.value.write(bytes).value, 2u);
+    created.value.close();
+    auto opened = fs.open("a.txt", OpenMode::read);
+    ASSERT_TRUE(opened);
+    std::uint8_t buf[8];
+    EXPECT_EQ(opened.value.read(buf).value, 2u);
+    EXPECT_EQ(opened.value.size().value, 2u);
+
+    EXPECT_EQ(fs.open("missing.txt", OpenMode::read).error, DosError::file_not_found);
+    EXPECT_EQ(fs.open("nodir/x.txt", OpenMode::read).error, DosError::path_not_found);
+    EXPECT_EQ(fs.create("nodir/x.txt").error, DosError::path_not_found);
+    std::filesystem::create_directory("sub");
+    EXPECT_EQ(fs.open("sub", OpenMode::read).error, DosError::access_denied);
+    EXPECT_EQ(fs.find("sub").value.attributes & dos_attr::directory, dos_attr::directory);
+}
+
+TEST_F(InTempDir, RenameRemoveAndFindAll) {
+    DosFileSystem fs{DriveTable{}};
+    write("one.LBL", "1");
+    write("two.lbl", "2");
+    write("three.txt", "3");
+    auto found = fs.find_all("*.LBL");
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found.value.size(), 2u);
+    EXPECT_EQ(found.value[0].name, "one.LBL");
+    EXPECT_EQ(found.value[1].name, "two.lbl");
+    EXPECT_EQ(fs.find_all("nodir\\*.*").error, DosError::path_not_found);
+    EXPECT_EQ(fs.rename("one.LBL", "two.lbl"), DosError::access_denied)
+        << "never over an existing name";
+    EXPECT_EQ(fs.rename("one.LBL", "one.BAK"), DosError::none);
+    EXPECT_EQ(fs.remove("one.BAK"), DosError::none);
+    EXPECT_EQ(fs.remove("one.BAK"), DosError::file_not_found);
+}
+
+TEST_F(InTempDir, FreeSpaceOfAMissingDriveIsAnInvalidDrive) {
+    DosFileSystem fs{DriveTable{"Q=/no/such/dir"}};
+    EXPECT_EQ(fs.free_space("q:x").error, DosError::invalid_drive);
+    EXPECT_TRUE(fs.free_space("x.txt"));
+}
+
+TEST(DosErrors, FromErrno) {
+    const std::pair<int, DosError> cases[] = {
+        {ENOENT, DosError::file_not_found},      {ENOTDIR, DosError::path_not_found},
+        {EMFILE, DosError::too_many_open_files}, {EACCES, DosError::access_denied},
+        {EROFS, DosError::write_protect},        {ENOSPC, DosError::disk_full},
+        {EDQUOT, DosError::disk_full},
+    };
+    for (auto [err, dos] : cases)
+        EXPECT_EQ(dos_error_from_errno(err), dos) << err;
+}
+
+TEST(MemorySetting, Parses) {
+    EXPECT_EQ(parse_memory_size("640K"), 640u * 1024);
+    EXPECT_EQ(parse_memory_size("64M"), 64u << 20);
+    EXPECT_EQ(parse_memory_size("1g"), 1ull << 30);
+    EXPECT_EQ(parse_memory_size("2MB"), 2u << 20);
+    EXPECT_EQ(parse_memory_size("1000"), 1000u);
+    EXPECT_EQ(parse_memory_size("lots"), std::nullopt);
+    EXPECT_EQ(parse_memory_size("12Q"), std::nullopt);
+    EXPECT_EQ(parse_memory_size("99999999999999999999G"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace platform
