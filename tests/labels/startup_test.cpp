@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "labels/label_setup_file.h"
+#include "labels/path_check.h"
 #include "marquet_scenario.h"
 
 namespace marquet {
@@ -108,6 +109,72 @@ TEST_F(StartUp, AnsiModeHasNoTitleBorderOrCursorShape) {
     EXPECT_FALSE(r.screen.cursor_shape.hidden());
     EXPECT_EQ(r.screen.at(10, 19).attr, 0x07);  // green screen: white on black
     EXPECT_NE(r.stdout_bytes.find("\x1b[0;37;40m\x1b[2J"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace marquet
+
+namespace marquet {
+namespace {
+
+class StartDirectory : public testing::MarquetScenario {
+protected:
+    void enter(const std::filesystem::path& sub) {
+        std::filesystem::create_directories(dir() / sub);
+        std::filesystem::current_path(dir() / sub);
+    }
+};
+
+TEST_F(StartDirectory, AShortPathIsUsedAsItIs) {
+    platform::DosFileSystem files{platform::DriveTable()};
+    EXPECT_EQ(default_directory(files), dir().string());
+    LabelSetup s;
+    apply_start_defaults(s, default_directory(files), files);
+    EXPECT_EQ(s.data_dir, dir().string());
+    EXPECT_EQ(s.setup_dir, dir().string());
+    EXPECT_EQ(s.output_file, dir().string());
+    EXPECT_EQ(s.temp_drive, 'C');
+}
+
+TEST_F(StartDirectory, ALongPathOrOneWithAPeriodBecomesTheDriveLetter) {
+    enter("a_rather_long_directory_name/and_another_long_one/x");
+    platform::DosFileSystem files{platform::DriveTable()};
+    EXPECT_EQ(default_directory(files), "C:");
+    std::filesystem::current_path(dir());
+    enter("v1.2");
+    EXPECT_EQ(default_directory(files), "C:");
+    // the drive-letter form names the same directory
+    std::filesystem::create_directory("INSIDE");
+    EXPECT_EQ(check_directory(files, "C:INSIDE").message, 0);
+}
+
+TEST_F(StartDirectory, InsideAMappedDriveALongPathTakesAnUnmappedLetter) {
+    enter("a_rather_long_directory_name/and_another_long_one/x");
+    platform::DosFileSystem files{platform::DriveTable("C=" + dir().string())};
+    EXPECT_EQ(files.current_directory(),
+              "C:\\a_rather_long_directory_name\\and_another_long_one\\x");
+    EXPECT_EQ(default_directory(files), "D:");
+}
+
+TEST_F(StartDirectory, InsideAMappedDriveAShortPathIsItsDosName) {
+    enter("LBL");
+    platform::DosFileSystem files{platform::DriveTable("E=" + dir().string())};
+    EXPECT_EQ(default_directory(files), "E:\\LBL");
+    LabelSetup s;
+    apply_start_defaults(s, default_directory(files), files);
+    EXPECT_EQ(s.temp_drive, 'E');
+}
+
+class Monochrome : public testing::MarquetScenario {};
+
+TEST_F(Monochrome, PlainAttributeAndMonochromeCursor) {
+    colour_adapter = false;
+    keys = "Space F7";
+    auto r = run();
+    EXPECT_EQ(r.screen.at(0, 25).attr, 0x0F);
+    EXPECT_EQ(r.screen.at(17, 5).attr, 0x70);
+    EXPECT_EQ(r.border, 0x70);
+    EXPECT_EQ(r.screen.cursor_shape, (platform::CursorShape{12, 13}));
 }
 
 }  // namespace
