@@ -32,8 +32,8 @@ void edit_outside_rows(Ui& ui, LabelSetup& s) {
     scr.hide_cursor();
     scr.clear_rows(1, 24, scr.normal());
     draw_outside_picture(scr, picture, s);
-    scr.put_centred("Type the text of each row outside the label data area.", 23, scr.intense());
-    scr.put_centred("Enter or Down = next row   Up = previous row   F10 = done   Esc = exit", 24,
+    // One line of help below the picture, whose bottom may reach row 23.
+    scr.put_centred("Outside text:  Enter/Down=next row  Up=previous row  F10=done  Esc=exit", 24,
                     scr.intense());
     std::vector<int> rows = outside_rows(s);
     if (rows.empty()) return;

@@ -197,3 +197,25 @@ TEST_F(MeasuringSheet, EscGivesUpWhileThePrinterIsNotReady) {
 
 }  // namespace
 }  // namespace marquet
+
+namespace marquet {
+namespace {
+
+class TallestLabel : public testing::MarquetScenario {};
+
+TEST_F(TallestLabel, PicturesFitTheScreen) {
+    // pitch 22: the usable-area picture ends on row 24, the outside text picture on row 23
+    keys = R"(Space F8 1 Enter 1 Enter "22" Enter "75" Enter 3 Enter)";
+    auto r = run();
+    EXPECT_EQ(r.text_at(24, 3, 1), "└");
+    EXPECT_EQ(r.text_at(23, 1, 3), "22│");
+    keys += R"( "20" Enter 1 Enter "75" Enter y)";
+    r = run();
+    EXPECT_EQ(r.text_at(23, 1, 1), "└");
+    EXPECT_EQ(r.text_at(22, 2), std::string(75, ' ') + "│");  // row 20, outside, empty
+    EXPECT_EQ(r.line(24),
+              "    Outside text:  Enter/Down=next row  Up=previous row  F10=done  Esc=exit");
+}
+
+}  // namespace
+}  // namespace marquet

@@ -118,7 +118,7 @@ namespace marquet {
 namespace {
 
 class StartDirectory : public testing::MarquetScenario {
-protected:
+  protected:
     void enter(const std::filesystem::path& sub) {
         std::filesystem::create_directories(dir() / sub);
         std::filesystem::current_path(dir() / sub);
