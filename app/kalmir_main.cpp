@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/key_tables.h"
+#include "app/command_table.h"
 #include "editor/core/startup.h"
 #include "platform/virtual_console.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     platform::SystemClock clock;
     platform::SystemShell shell;
     platform::Services sys{console, files, *printer, clock, shell};
-    kalmir::CommandTable commands = kalmir::editor_command_table();
+    kalmir::CommandTable commands = kalmir::build_command_table();
     int rc = 0;
     try {
         rc = kalmir::run_kalmir(args, sys, commands);

@@ -1,0 +1,201 @@
+#include "tests/scenario_runner/scenario.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "app/command_table.h"
+#include "editor/core/startup.h"
+#include "platform/cp437.h"
+#include "platform/key_names.h"
+#include "platform/virtual_console.h"
+#include "tests/support/editor_harness.h"
+
+namespace scenario {
+namespace fs = std::filesystem;
+namespace {
+
+// The virtual console, keeping apart what was written before the editing screen existed
+// (and after it was left): that is what the user reads on the DOS console.
+class ScenarioConsole : public platform::VirtualConsole {
+  public:
+    void write_stdout(std::string_view bytes) override {
+        if (!full_screen()) plain_.append(bytes);
+        VirtualConsole::write_stdout(bytes);
+    }
+    const std::string& plain() const { return plain_; }
+
+  private:
+    std::string plain_;
+};
+
+// A scratch directory that removes itself.
+class ScratchDir {
+  public:
+    ScratchDir() {
+        std::string pattern = (fs::temp_directory_path() / "kalmir-scenario-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch directory");
+        path_ = pattern;
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// Runs in another directory and comes back.
+class WorkingDirectory {
+  public:
+    explicit WorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) {
+        fs::current_path(dir);
+    }
+    ~WorkingDirectory() {
+        std::error_code ec;
+        fs::current_path(previous_, ec);
+    }
+
+  private:
+    fs::path previous_;
+};
+
+// Environment settings for the run, put back afterwards.
+class EnvironmentSettings {
+  public:
+    explicit EnvironmentSettings(const std::string& text) {
+        std::istringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            const auto eq = line.find('=');
+            if (eq == std::string::npos) throw std::runtime_error("env: no '=' in: " + line);
+            const std::string name = line.substr(0, eq);
+            const char* old = getenv(name.c_str());
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+            setenv(name.c_str(), line.substr(eq + 1).c_str(), 1);
+        }
+    }
+    ~EnvironmentSettings() {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+  private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+std::vector<std::string> split_words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    std::string w;
+    while (in >> w)
+        words.push_back(w);
+    return words;
+}
+
+std::string right_trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// Console bytes as lines of UTF-8: CR LF (or LF alone) ends a line.
+std::string console_text(const std::string& bytes) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t lf = bytes.find('\n', start);
+        std::size_t end = lf == std::string::npos ? bytes.size() : lf;
+        std::size_t text_end = end > start && bytes[end - 1] == '\r' ? end - 1 : end;
+        out += platform::cp437_to_utf8(bytes.substr(start, text_end - start));
+        if (lf != std::string::npos) out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
+void capture_screen(const platform::CellScreen& screen, Outcome& outcome) {
+    for (int row = 0; row < platform::screen_rows; ++row)
+        outcome.screen += right_trimmed(screen.row_text(row)) + "\n";
+    std::string message;
+    for (int col = 1; col <= 78; ++col)
+        message += static_cast<char>(screen.at(23, col).ch);
+    outcome.message = right_trimmed(platform::cp437_to_utf8(message));
+}
+
+}  // namespace
+
+std::optional<std::string> read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Outcome run_scenario(const fs::path& dir) {
+    Outcome outcome;
+    const auto keys_text = read_file(dir / "keys");
+    if (!keys_text) {
+        outcome.error = "no keys file";
+        return outcome;
+    }
+    try {
+        const std::vector<platform::KeyEvent> keys = platform::parse_keys(*keys_text);
+        ScratchDir scratch;
+        if (fs::is_directory(dir / "files"))
+            fs::copy(dir / "files", scratch.path(), fs::copy_options::recursive);
+        const auto in = read_file(dir / "in");
+        if (in) fs::copy_file(dir / "in", scratch.path() / in_file_name);
+        std::vector<std::string> args;
+        if (auto a = read_file(dir / "args"))
+            args = split_words(*a);
+        else if (in)
+            args = {in_file_name};
+        // The edited file: the first word of the command line that is not an option.
+        std::string edited;
+        for (const auto& w : args)
+            if (!w.empty() && w[0] != '/') {
+                edited = w;
+                break;
+            }
+
+        EnvironmentSettings env(read_file(dir / "env").value_or(""));
+        WorkingDirectory cd(scratch.path());
+        ScenarioConsole console;
+        for (const auto& k : keys)
+            console.push_key(k);
+        platform::DosFileSystem files;
+        platform::CapturePrinter printer;
+        platform::FixedClock clock(kalmir::testing::test_moment());
+        kalmir::testing::RecordingShell shell;
+        platform::Services sys{console, files, printer, clock, shell};
+        const kalmir::CommandTable commands = kalmir::build_command_table();
+        try {
+            outcome.exit_code = kalmir::run_kalmir(args, sys, commands);
+        } catch (const platform::InputExhausted&) {
+            // the keys ran out while the editor waited for the next one
+        }
+        capture_screen(console.screen(), outcome);
+        outcome.console = console_text(console.plain());
+        outcome.printer.assign(printer.bytes().begin(), printer.bytes().end());
+        if (!edited.empty()) outcome.out = read_file(files.host_path(edited));
+    } catch (const std::exception& e) {
+        outcome.error = e.what();
+    }
+    return outcome;
+}
+
+}  // namespace scenario
