@@ -1,28 +1,29 @@
-// KALMIR: the editor program.
+// KALMIR: the editor program, on the terminal it is started from.
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "app/command_table.h"
 #include "editor/core/startup.h"
-#include "platform/virtual_console.h"
+#include "platform/terminal_console.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    // Until the terminal console is in place the editor reports on standard output and ends
-    // after loading.
-    platform::VirtualConsole console;
+    // Messages before the editing screen (".... Reading File ....", load errors) are printed
+    // as lines; the editing screen takes over the terminal and gives it back at the end.
+    platform::TerminalConsole console;
     platform::DosFileSystem files;
     auto printer = platform::open_configured_printer();
     platform::SystemClock clock;
     platform::SystemShell shell;
     platform::Services sys{console, files, *printer, clock, shell};
-    kalmir::CommandTable commands = kalmir::build_command_table();
-    int rc = 0;
+    const kalmir::CommandTable commands = kalmir::build_command_table();
     try {
-        rc = kalmir::run_kalmir(args, sys, commands);
-    } catch (const platform::InputExhausted&) {
+        return kalmir::run_kalmir(args, sys, commands);
+    } catch (const std::exception& e) {
+        console.leave_full_screen();
+        std::fprintf(stderr, "KALMIR: %s\n", e.what());
+        return 3;
     }
-    std::fwrite(console.stdout_bytes().data(), 1, console.stdout_bytes().size(), stdout);
-    return rc;
 }

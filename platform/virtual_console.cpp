@@ -6,7 +6,14 @@ namespace platform {
 
 void VirtualConsole::write_stdout(std::string_view bytes) {
     stdout_.append(bytes);
-    if (!full_screen_) return;
+    if (!full_screen_) {
+        // Before and after the full screen the driver still answers its requests, as the
+        // terminal console's does.
+        line_ansi_.write(line_screen_, bytes);
+        push_console_bytes(line_ansi_.take_replies());
+        line_ansi_.take_beeps();
+        return;
+    }
     ansi_.write(screen_, bytes);
     push_console_bytes(ansi_.take_replies());
     beeps_ += ansi_.take_beeps();

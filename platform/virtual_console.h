@@ -1,8 +1,8 @@
 #pragma once
 // An in-memory console for tests: the cell screen, a queue of scripted keys, and a record
 // of everything written to the DOS standard output and of every beep. In full-screen mode
-// standard output also goes through ANSI.SYS onto the cell screen, and the driver's
-// answers to device status requests come back through read_console_byte.
+// standard output also goes through ANSI.SYS onto the cell screen; in both modes the
+// driver's answers to device status requests come back through read_console_byte.
 #include <deque>
 #include <string>
 
@@ -36,7 +36,10 @@ class VirtualConsole : public Console {
     void set_shift_state(std::uint8_t shift) { shift_ = shift; }
     void set_colour_adapter(bool colour) { colour_ = colour; }
     // Without ANSI.SYS escape sequences show as characters and ESC[6n gets no answer.
-    void set_ansi_sys_installed(bool installed) { ansi_.set_installed(installed); }
+    void set_ansi_sys_installed(bool installed) {
+        ansi_.set_installed(installed);
+        line_ansi_.set_installed(installed);
+    }
     // The attribute ANSI.SYS writes characters in.
     std::uint8_t ansi_attribute() const { return ansi_.attribute(); }
     std::size_t keys_left() const { return keys_.size(); }
@@ -52,6 +55,8 @@ class VirtualConsole : public Console {
     std::deque<std::uint8_t> console_bytes_;
     std::string stdout_;
     AnsiSys ansi_;
+    AnsiSys line_ansi_;  // standard output outside the full screen, for its answers only
+    CellScreen line_screen_;
     std::uint8_t shift_ = 0;
     std::uint8_t border_ = 0;
     bool colour_ = true;

@@ -20,14 +20,12 @@ constexpr std::uint8_t double_vertical = 0xBA;
 // with an escape sequence, a console without it answers nothing.
 bool ansi_sys_answers(Editor& ed) {
     auto& console = ed.sys.console;
-    console.enter_full_screen();
     console.write_stdout("\x1B[10;20H\x1B[6n");
     auto first = console.read_console_byte();
     bool present = first && *first == 0x1B;
     if (present)
         while (auto b = console.read_console_byte())
             if (*b == 'R') break;
-    console.leave_full_screen();
     return present;
 }
 

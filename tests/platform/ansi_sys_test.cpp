@@ -92,8 +92,12 @@ TEST_F(AnsiSysTest, WithoutTheDriverEscapesAreShownAndNotAnswered) {
 
 TEST(VirtualConsoleAnsi, FullScreenOutputReachesTheScreenAndRepliesTheConsole) {
     VirtualConsole console;
-    console.write_stdout("\x1b[6n");  // before full-screen mode: a plain stream
-    EXPECT_FALSE(console.read_console_byte());
+    console.write_stdout("\x1b[6n");  // before full-screen mode the driver answers too
+    std::string early;
+    while (auto b = console.read_console_byte())
+        early += static_cast<char>(*b);
+    EXPECT_EQ(early, "\x1b[01;01R");
+    EXPECT_EQ(console.screen().at(0, 0), Cell{});  // but the screen is not written
     console.enter_full_screen();
     console.write_stdout("\x1b[10;20H\x1b[6n\x1b[0;37;44mX");
     EXPECT_EQ(console.screen().at(9, 19), (Cell{'X', 0x17}));

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# KALMIR in tmux: the editing screen on a real terminal (frame, title, text, function-key
+# line, ruler), and the terminal given back when F4 leaves the unchanged file.
+# Usage: kalmir_e2e.sh path/to/kalmir
+set -u
+kalmir=$(realpath "$1")
+source "$(dirname "$0")/tmux_harness.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'Dear Sir,\r\n\r\nThank you for your letter of the 3rd.\r\n' > "$work/letter.txt"
+
+repeat() { local s='' i; for ((i = 0; i < $2; i++)); do s+=$1; done; printf '%s' "$s"; }
+top_border="╔$(repeat ═ 32)╡ letter.txt ╞$(repeat ═ 32)╗"
+row() { e2e_screen | sed -n "$(($1 + 1))p"; }
+row_is() { [ "$(row "$1")" = "$2" ]; }
+row_starts() { case "$(row "$1")" in "$2"*) return 0 ;; esac; return 1; }
+restored() {
+    [ "$(e2e_flag alternate_on)" = 0 ] && [ "$(e2e_flag cursor_flag)" = 1 ]
+}
+
+e2e_start "cd '$work' && '$kalmir' letter.txt"
+e2e_check "editing screen shows" e2e_wait_for 'FnKeys:' 5
+e2e_check "top border with the title centred" row_is 0 "$top_border"
+e2e_check "start-up banner on the first text row" row_starts 1 '║Welcome to KALMIRE'
+e2e_check "first line of the text" row_starts 2 '║Dear Sir,'
+e2e_check "End line after the text" row_starts 5 '║├─────── End ────────┤'
+e2e_check "side borders" row_is 10 "║$(repeat ' ' 78)║"
+e2e_check "function-key line" row_is 23 \
+    '║FnKeys:  1=Help 2=InsL 3=PrCh 4=Quit 5=DelL 6=ClrL 7=Blok 8=Misc 9=File 0=Xcmd║'
+e2e_check "ruler in the bottom border" row_starts 24 '╙····L····1····T····2'
+
+e2e_keys F4
+e2e_check "F4 leaves" e2e_wait_for '.... Reading File ....' 3
+e2e_check "terminal restored" restored
+e2e_check "file unchanged" cmp -s "$work/letter.txt" <(printf 'Dear Sir,\r\n\r\nThank you for your letter of the 3rd.\r\n')
+
+e2e_finish
