@@ -7,7 +7,7 @@
 namespace marquet {
 namespace {
 
-constexpr int screen_cells = (last_row + 1) * (last_col + 1);
+constexpr int screen_cells = (bottom_row + 1) * (right_col + 1);
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void Screen::put_text(std::string_view text, int row, int col, Attr attr) {
         text.remove_prefix(std::min(text.size(), static_cast<std::size_t>(-col)));
         col = 0;
     }
-    int pos = row * (last_col + 1) + col;
+    int pos = row * (right_col + 1) + col;
     if (text.empty()) return;
     if (pos + static_cast<int>(text.size()) > screen_cells) {
         if (pos >= screen_cells) return;
@@ -70,8 +70,8 @@ void Screen::put_centred(std::string_view text, int row, Attr attr) {
 void Screen::clear_area(int top, int left, int bottom, int right, Attr attr) {
     top = std::max(top, 0);
     left = std::max(left, 0);
-    bottom = std::min(bottom, last_row);
-    right = std::min(right, last_col);
+    bottom = std::min(bottom, bottom_row);
+    right = std::min(right, right_col);
     if (bottom < top || right < left) return;
     if (mode_ == OutputMode::ansi) {
         clear_ansi(top, left, bottom, right, attr);
@@ -86,12 +86,12 @@ void Screen::clear_area(int top, int left, int bottom, int right, Attr attr) {
 void Screen::clear_ansi(int top, int left, int bottom, int right, Attr attr) {
     std::string out;
     select_ansi_colour(out, attr);
-    if (top == 0 && left == 0 && bottom == last_row && right == last_col) {
+    if (top == 0 && left == 0 && bottom == bottom_row && right == right_col) {
         out += ansi_clear_screen;
         console_.write_stdout(out);
         return;
     }
-    if (right == last_col) {
+    if (right == right_col) {
         for (int r = top; r <= bottom; ++r) {
             out += ansi_cursor_sequence(r, left);
             out += ansi_erase_line;
@@ -108,7 +108,7 @@ void Screen::clear_ansi(int top, int left, int bottom, int right, Attr attr) {
 void Screen::set_cursor(int row, int col) {
     row = std::max(row, 0) + std::max(col, 0) / 80;
     col = std::max(col, 0) % 80;
-    row = std::min(row, last_row);
+    row = std::min(row, bottom_row);
     if (mode_ == OutputMode::ansi) {
         console_.write_stdout(ansi_cursor_sequence(row, col));
         return;

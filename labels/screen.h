@@ -14,8 +14,9 @@ namespace marquet {
 
 enum class OutputMode : std::uint8_t { direct = 0, bios = 1, ansi = 2 };
 
-inline constexpr int last_row = 24;
-inline constexpr int last_col = 79;
+// The bottom row and the rightmost column of the screen.
+inline constexpr int bottom_row = 24;
+inline constexpr int right_col = 79;
 
 // Box characters in the order top-left, top, top-right, right, bottom-right, bottom,
 // bottom-left, left.
@@ -40,8 +41,8 @@ class Screen {
     void put_centred(std::string_view text, int row, Attr attr);
     // Spaces over the rectangle; one whose end lies above or left of its start is nothing.
     void clear_area(int top, int left, int bottom, int right, Attr attr);
-    void clear_rows(int first, int last, Attr attr) { clear_area(first, 0, last, last_col, attr); }
-    void clear_screen(Attr attr) { clear_rows(0, last_row, attr); }
+    void clear_rows(int first, int last, Attr attr) { clear_area(first, 0, last, right_col, attr); }
+    void clear_screen(Attr attr) { clear_rows(0, bottom_row, attr); }
     void set_cursor(int row, int col);
     // Scan lines of the cursor; start 32 hides it. Nothing is set in ANSI mode.
     void set_cursor_shape(int start, int end);
