@@ -38,8 +38,10 @@ inline platform::DosDateTime test_moment() {
     return t;
 }
 
-struct EditorHarness {
-    platform::VirtualConsole console;
+// ConsoleT: the console the editor draws on (the virtual console, or a bench's own).
+template <class ConsoleT = platform::VirtualConsole>
+struct BasicEditorHarness {
+    ConsoleT console;
     platform::DosFileSystem files;
     platform::CapturePrinter printer;
     platform::FixedClock clock{test_moment()};
@@ -47,8 +49,8 @@ struct EditorHarness {
     platform::Services sys{console, files, printer, clock, shell};
     std::unique_ptr<Editor> ed;
 
-    explicit EditorHarness(DefaultsRecord defaults = DefaultsRecord::factory(),
-                           Geometry geometry = Geometry::make(100, 6)) {
+    explicit BasicEditorHarness(DefaultsRecord defaults = DefaultsRecord::factory(),
+                                Geometry geometry = Geometry::make(100, 6)) {
         ed = std::make_unique<Editor>(sys, defaults, StartupOptions{}, geometry,
                                       MemoryPlan::make(1 << 22, 0, geometry.record_size));
     }
@@ -81,5 +83,7 @@ struct EditorHarness {
     const platform::CellScreen& screen() const { return console.screen(); }
     std::string row(int r) const { return screen().row_text(r); }
 };
+
+using EditorHarness = BasicEditorHarness<>;
 
 }  // namespace kalmir::testing
