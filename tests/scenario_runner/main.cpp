@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     }
     int failed = 0;
     for (const auto& dir : dirs) {
+        // "scenario_runner tests/scenarios/*" also names the README: only folders count.
+        if (!std::filesystem::is_directory(dir)) continue;
         const scenario::Outcome outcome = scenario::run_scenario(dir);
         if (update && outcome.error.empty()) scenario::update_expectations(dir, outcome);
         const auto mismatches = scenario::check_expectations(dir, outcome);
