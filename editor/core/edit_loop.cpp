@@ -59,7 +59,6 @@ void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
         if (it->second) it->second(ed);
         return;
     }
-    if (kb.tab_mode) return;
     if (is_special_key(key)) {
         auto code = static_cast<std::uint8_t>(key & 0xFF);
         if (code == special::soft_period) {

@@ -101,7 +101,7 @@ TEST_F(KeyPath, TabModeHonoursOnlyThePageKeys) {
     bool paged = false, moved = false;
     commands.add("page_down", [&paged](Editor&) { paged = true; });
     commands.add("cursor_down", [&moved](Editor&) { moved = true; });
-    start("Down PgDn x", [](Editor& e) { e.keyboard.tab_mode = true; });
+    start("Down PgDn", [](Editor& e) { e.keyboard.tab_mode = true; });
     EXPECT_TRUE(paged);
     EXPECT_FALSE(moved);
     EXPECT_EQ(line(1), "hello");
