@@ -122,6 +122,18 @@ TEST_F(KeyReader, ASavedMacroEndingInItsOwnKeyRepeats) {
     EXPECT_EQ(read(5), (Keys{alt_u, ctrl_r, alt_u, ctrl_r, alt_u}));
 }
 
+TEST_F(KeyReader, SlotsMovedDownInTheStoreStillRun) {
+    Keys fresh{a};
+    ASSERT_TRUE(install_saved_macro(ed().defaults, 2, fresh));
+    type("Ctrl-3");
+    EXPECT_EQ(read(3), (Keys{ctrl_m, ctrl_r}));
+    type("Ctrl-4");
+    EXPECT_EQ(read(3), (Keys{alt_u, ctrl_r, alt_u}));
+    stop_macro(ed());
+    type("Ctrl-2");
+    EXPECT_EQ(read(2), (Keys{a}));
+}
+
 TEST_F(KeyReader, AnEmptySlotDoesNothing) {
     type("Ctrl-8 z");
     EXPECT_EQ(read(2), (Keys{z}));
