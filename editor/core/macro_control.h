@@ -1,7 +1,7 @@
 #pragma once
 // What the screen needs from the key reader: stopping a keystroke macro when a message
-// appears, and the states its status indicators show. The key reader defines these; the
-// weak definitions next to the message line only stand in until it is linked.
+// appears, and the states its status indicators show. The key reader defines these
+// (editor/core/keyboard.cpp).
 #include <cstdint>
 
 namespace kalmir {

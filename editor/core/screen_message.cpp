@@ -10,18 +10,6 @@
 
 namespace kalmir {
 
-// Stand-ins until the key reader is linked; its own definitions replace these.
-[[gnu::weak]] void stop_macro(Editor&) {}
-[[gnu::weak]] MacroIndicator macro_indicator(const Editor&) {
-    return MacroIndicator::off;
-}
-[[gnu::weak]] bool number_pad_enabled(const Editor&) {
-    return false;
-}
-[[gnu::weak]] bool drag_enabled(const Editor&) {
-    return false;
-}
-
 namespace {
 
 void write_message_row(Editor& ed, std::string_view text, AttrCode code) {
