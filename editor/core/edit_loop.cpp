@@ -15,6 +15,7 @@ namespace {
 constexpr KeyCode esc = 0x011B;
 constexpr KeyCode enter = 0x1C0D;
 constexpr KeyCode ctrl_g = 0x2207;
+constexpr KeyCode ctrl_y = 0x1519;
 constexpr std::uint8_t hard_space_char = 0x16;
 constexpr std::uint8_t soft_period_char = 0xFA;
 
@@ -37,7 +38,8 @@ void type_or_refuse(Editor& ed, std::uint8_t c) {
 
 void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
     auto& kb = ed.keyboard;
-    if (key == no_op_key) return;
+    // Ctrl Y reaches the loop only when there is no Y macro to play.
+    if (key == no_op_key || key == ctrl_y) return;
     if (kb.swallow_blank) {
         kb.swallow_blank = false;
         if (!is_special_key(key) && (key & 0xFF) == ' ') return;

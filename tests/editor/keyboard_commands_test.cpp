@@ -78,6 +78,13 @@ TEST_F(KeyPath, ControlCharactersAreIgnoredWithoutTheGSwitch) {
     EXPECT_EQ(line(1), "hello");
 }
 
+TEST_F(KeyPath, CtrlYWithoutAMacroIsIgnoredEvenWithTheGSwitch) {
+    start("Ctrl-Y AltNum-25", [](Editor& e) { e.toggles.alt_numpad = true; });
+    EXPECT_EQ(line(1),
+              "\x19"
+              "ello");
+}
+
 TEST_F(KeyPath, SoftPeriodAndHardSpaceAreTyped) {
     start("Ctrl-. Ctrl-Space");
     EXPECT_EQ(line(1), "\xFA\x16llo");
