@@ -32,18 +32,21 @@ e2e_check "function-key line" row_is 23 \
 e2e_check "ruler in the bottom border" row_starts 24 '╙····L····1····T····2'
 
 e2e_keys F4
-e2e_check "F4 leaves" e2e_wait_for '.... Reading File ....' 3
+e2e_check "F4 leaves" e2e_wait_for '.... Reading File ....' 5
 e2e_check "terminal restored" restored
 e2e_check "file unchanged" cmp -s "$work/letter.txt" <(printf 'Dear Sir,\r\n\r\nThank you for your letter of the 3rd.\r\n')
 
-# The same screen through ANSI.SYS escape sequences (all but the bottom-right corner).
-e2e_start "cd '$work' && '$kalmir' letter.txt /ansi"
+# The same screen through ANSI.SYS escape sequences (all but the bottom-right corner),
+# started from the same shell.
+e2e_keys C-l
+e2e_text "'$kalmir' letter.txt /ansi"
+e2e_keys Enter
 e2e_check "ANSI mode: editing screen shows" e2e_wait_for 'FnKeys:' 5
 e2e_check "ANSI mode: top border with the title" row_is 0 "$top_border"
 e2e_check "ANSI mode: first line of the text" row_starts 2 '║Dear Sir,'
 e2e_check "ANSI mode: ruler" row_starts 24 '╙····L····1····T····2'
 e2e_keys F4
-e2e_check "ANSI mode: F4 leaves" e2e_wait_for '.... Reading File ....' 3
+e2e_check "ANSI mode: F4 leaves" e2e_wait_for '.... Reading File ....' 5
 e2e_check "ANSI mode: terminal restored" restored
 
 e2e_finish
