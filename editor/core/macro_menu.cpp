@@ -49,12 +49,12 @@ ScreenPos draw_macro_menu(Editor& ed, std::string_view title = {}) {
 }
 
 FieldSpec mnemonic_field(ScreenPos origin, int slot, FieldMode mode) {
-    FieldSpec spec;
-    spec.row = origin.row + menu_layout::macro_first_row - 1 + (slot - 1);
-    spec.col = origin.col + menu_layout::macro_mnemonic_position;
-    spec.width = menu_layout::description_size;
-    spec.mode = mode;
-    return spec;
+    FieldSpec field;
+    field.row = origin.row + menu_layout::macro_first_row - 1 + (slot - 1);
+    field.col = origin.col + menu_layout::macro_mnemonic_position;
+    field.width = menu_layout::description_size;
+    field.mode = mode;
+    return field;
 }
 
 void close_menu(Editor& ed) {
