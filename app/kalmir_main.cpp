@@ -6,23 +6,18 @@
 
 #include "app/command_table.h"
 #include "editor/core/startup.h"
-#include "platform/terminal_console.h"
+#include "platform/system_services.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // Messages before the editing screen (".... Reading File ....", load errors) are printed
     // as lines; the editing screen takes over the terminal and gives it back at the end.
-    platform::TerminalConsole console;
-    platform::DosFileSystem files;
-    auto printer = platform::open_configured_printer();
-    platform::SystemClock clock;
-    platform::SystemShell shell;
-    platform::Services sys{console, files, *printer, clock, shell};
+    platform::SystemServices machine;
     const kalmir::CommandTable commands = kalmir::build_command_table();
     try {
-        return kalmir::run_kalmir(args, sys, commands);
+        return kalmir::run_kalmir(args, machine.services, commands);
     } catch (const std::exception& e) {
-        console.leave_full_screen();
+        machine.console.leave_full_screen();
         std::fprintf(stderr, "KALMIR: %s\n", e.what());
         return 3;
     }

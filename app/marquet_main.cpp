@@ -6,22 +6,18 @@
 
 #include "labels/marquet_program.h"
 #include "platform/memory_setting.h"
-#include "platform/terminal_console.h"
+#include "platform/system_services.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    platform::TerminalConsole console;
-    platform::DosFileSystem files;
-    auto printer = platform::open_configured_printer();
-    platform::SystemClock clock;
-    platform::SystemShell shell;
-    platform::Services sys{console, files, *printer, clock, shell};
+    platform::SystemServices machine;
     try {
         return marquet::run_marquet(
-            sys, args, platform::memory_setting("MARQUET_MEMORY", marquet::default_memory_bytes));
+            machine.services, args,
+            platform::memory_setting("MARQUET_MEMORY", marquet::default_memory_bytes));
     } catch (const std::runtime_error& e) {
         // no terminal to run on (the terminal is put back before the message)
-        console.leave_full_screen();
+        machine.console.leave_full_screen();
         std::fprintf(stderr, "MARQUET: %s\n", e.what());
         return 1;
     }

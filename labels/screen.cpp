@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "labels/ansi_output.h"
+#include "platform/ansi_output.h"
 
 namespace marquet {
 namespace {
@@ -48,9 +48,9 @@ void Screen::put_ansi(std::string_view text, int pos, Attr attr) {
     for (char c : text) {
         // ANSI.SYS scrolls the screen after a character in the bottom-right corner.
         if (pos == screen_cells - 1) break;
-        out += ansi_cursor_sequence(pos / 80, pos % 80);
+        out += platform::ansi_cursor_sequence(pos / 80, pos % 80);
         select_ansi_colour(out, attr);
-        out += static_cast<char>(ansi_safe_char(static_cast<std::uint8_t>(c)));
+        out += static_cast<char>(platform::ansi_safe_char(static_cast<std::uint8_t>(c)));
         ++pos;
     }
     console_.write_stdout(out);
@@ -58,7 +58,7 @@ void Screen::put_ansi(std::string_view text, int pos, Attr attr) {
 
 void Screen::select_ansi_colour(std::string& out, Attr attr) {
     if (attr == last_ansi_attr_) return;
-    out += ansi_colour_sequence(attr);
+    out += platform::ansi_attribute_sequence(attr);
     last_ansi_attr_ = attr;
 }
 
@@ -87,14 +87,14 @@ void Screen::clear_ansi(int top, int left, int bottom, int right, Attr attr) {
     std::string out;
     select_ansi_colour(out, attr);
     if (top == 0 && left == 0 && bottom == bottom_row && right == right_col) {
-        out += ansi_clear_screen;
+        out += platform::ansi_clear_screen;
         console_.write_stdout(out);
         return;
     }
     if (right == right_col) {
         for (int r = top; r <= bottom; ++r) {
-            out += ansi_cursor_sequence(r, left);
-            out += ansi_erase_line;
+            out += platform::ansi_cursor_sequence(r, left);
+            out += platform::ansi_erase_line;
         }
         console_.write_stdout(out);
         return;
@@ -110,7 +110,7 @@ void Screen::set_cursor(int row, int col) {
     col = std::max(col, 0) % 80;
     row = std::min(row, bottom_row);
     if (mode_ == OutputMode::ansi) {
-        console_.write_stdout(ansi_cursor_sequence(row, col));
+        console_.write_stdout(platform::ansi_cursor_sequence(row, col));
         return;
     }
     console_.screen().cursor_row = row;

@@ -36,41 +36,33 @@ void CellScreen::fill_rect(int top, int left, int bottom, int right, std::uint8_
         fill(r, left, right - left + 1, ' ', attr);
 }
 
-void CellScreen::scroll_up(int top, int left, int bottom, int right, int lines, std::uint8_t attr) {
+// Moves the rectangle's rows by `lines` (up when positive), blank rows entering in attr;
+// 0 lines, or more than the rectangle's height, blanks the whole rectangle.
+void CellScreen::scroll(int top, int left, int bottom, int right, int lines, std::uint8_t attr) {
     top = std::max(top, 0);
     left = std::max(left, 0);
     bottom = std::min(bottom, screen_rows - 1);
     right = std::min(right, screen_cols - 1);
     int height = bottom - top + 1;
+    int n = lines < 0 ? -lines : lines;
     if (height <= 0 || right < left) return;
-    if (lines <= 0 || lines >= height) {
+    if (n == 0 || n >= height) {
         fill_rect(top, left, bottom, right, attr);
         return;
     }
-    for (int r = top; r + lines <= bottom; ++r) {
-        for (int c = left; c <= right; ++c)
-            at(r, c) = at(r + lines, c);
+    if (lines > 0) {
+        for (int r = top; r + n <= bottom; ++r) {
+            for (int c = left; c <= right; ++c)
+                at(r, c) = at(r + n, c);
+        }
+        fill_rect(bottom - n + 1, left, bottom, right, attr);
+    } else {
+        for (int r = bottom; r - n >= top; --r) {
+            for (int c = left; c <= right; ++c)
+                at(r, c) = at(r - n, c);
+        }
+        fill_rect(top, left, top + n - 1, right, attr);
     }
-    fill_rect(bottom - lines + 1, left, bottom, right, attr);
-}
-
-void CellScreen::scroll_down(int top, int left, int bottom, int right, int lines,
-                             std::uint8_t attr) {
-    top = std::max(top, 0);
-    left = std::max(left, 0);
-    bottom = std::min(bottom, screen_rows - 1);
-    right = std::min(right, screen_cols - 1);
-    int height = bottom - top + 1;
-    if (height <= 0 || right < left) return;
-    if (lines <= 0 || lines >= height) {
-        fill_rect(top, left, bottom, right, attr);
-        return;
-    }
-    for (int r = bottom; r - lines >= top; --r) {
-        for (int c = left; c <= right; ++c)
-            at(r, c) = at(r - lines, c);
-    }
-    fill_rect(top, left, top + lines - 1, right, attr);
 }
 
 std::string CellScreen::row_text(int row) const {

@@ -40,8 +40,18 @@ class CellScreen {
     void clear(std::uint8_t attr) { fill_rect(0, 0, screen_rows - 1, screen_cols - 1, attr); }
     // BIOS scroll semantics: the rectangle moves up (down) by lines, blank rows enter in
     // attr; lines 0 (or more than the height) blanks the whole rectangle.
-    void scroll_up(int top, int left, int bottom, int right, int lines, std::uint8_t attr);
-    void scroll_down(int top, int left, int bottom, int right, int lines, std::uint8_t attr);
+    void scroll_up(int top, int left, int bottom, int right, int lines, std::uint8_t attr) {
+        if (lines > 0)
+            scroll(top, left, bottom, right, lines, attr);
+        else
+            fill_rect(top, left, bottom, right, attr);
+    }
+    void scroll_down(int top, int left, int bottom, int right, int lines, std::uint8_t attr) {
+        if (lines > 0)
+            scroll(top, left, bottom, right, -lines, attr);
+        else
+            fill_rect(top, left, bottom, right, attr);
+    }
     void fill_rect(int top, int left, int bottom, int right, std::uint8_t attr);
 
     int cursor_row = 0;
@@ -55,6 +65,7 @@ class CellScreen {
     friend bool operator==(const CellScreen&, const CellScreen&) = default;
 
   private:
+    void scroll(int top, int left, int bottom, int right, int lines, std::uint8_t attr);
     std::array<Cell, screen_rows * screen_cols> cells_{};
 };
 

@@ -34,48 +34,13 @@ void ansi_write(Editor& ed, int row, int col, std::string_view bytes, std::uint8
     out += ansi_cursor_sequence(row, col);
     for (char c : bytes) {
         if (row == screen_rows - 1 && col == screen_cols - 1) break;
-        out += static_cast<char>(ansi_printable(static_cast<std::uint8_t>(c)));
+        out += static_cast<char>(ansi_safe_char(static_cast<std::uint8_t>(c)));
         ++col;
     }
     ed.sys.console.write_stdout(out);
 }
 
 }  // namespace
-
-std::string ansi_cursor_sequence(int row, int col) {
-    auto two = [](int v) {
-        v = std::clamp(v, 0, 99);
-        return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
-    };
-    return std::string(1, esc) + "[" + two(row + 1) + ";" + two(col + 1) + "H";
-}
-
-std::string ansi_attribute_sequence(std::uint8_t attr) {
-    static constexpr char digit_map[] = "04261537";
-    std::string s(1, esc);
-    s += "[0;3";
-    s += digit_map[attr & 0x07];
-    s += ";4";
-    s += digit_map[(attr >> 4) & 0x07];
-    if (attr & 0x08) s += ";1";
-    if (attr & 0x80) s += ";5";
-    s += "m";
-    return s;
-}
-
-std::uint8_t ansi_printable(std::uint8_t ch) {
-    switch (ch) {
-        case 0x07:
-        case 0x08:
-        case 0x09:
-        case 0x0A:
-        case 0x0D:
-        case 0x1B:
-            return 0xFE;
-        default:
-            return ch;
-    }
-}
 
 void put_text(Editor& ed, int row, int col, std::string_view bytes, std::uint8_t attr) {
     if (row < 0 || row >= screen_rows || col < 0 || col >= screen_cols) return;

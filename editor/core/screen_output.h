@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ansi_output.h"
 #include "platform/cell_screen.h"
 
 namespace kalmir {
@@ -33,13 +34,9 @@ void move_cursor(Editor& ed, int row, int col);
 // Sets the cursor shape (ignored in ANSI mode).
 void set_cursor_shape(Editor& ed, platform::CursorShape shape);
 
-// The ANSI.SYS sequences the ANSI mode sends.
-// ESC "[rr;ccH" with the 1-based row and column as two digits each.
-std::string ansi_cursor_sequence(int row, int col);
-// ESC "[0;3f;4b" then ";1" for intensity and ";5" for blink, then "m".
-std::string ansi_attribute_sequence(std::uint8_t attr);
-// The byte ANSI mode writes for a text byte: DOS would act on BEL, BS, TAB, LF, CR and
-// ESC instead of showing them, so those show as a small square.
-std::uint8_t ansi_printable(std::uint8_t ch);
+// The ANSI.SYS sequences the ANSI mode sends are shared with the label program.
+using platform::ansi_attribute_sequence;
+using platform::ansi_cursor_sequence;
+using platform::ansi_safe_char;
 
 }  // namespace kalmir

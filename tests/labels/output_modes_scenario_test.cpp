@@ -2,8 +2,8 @@
 // and as ANSI.SYS sequences that the console driver turns into the same cells.
 #include <gtest/gtest.h>
 
-#include "labels/ansi_output.h"
 #include "marquet_scenario.h"
+#include "platform/ansi_output.h"
 
 namespace marquet {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(OutputModes, EveryModeShowsTheSameCells) {
                     << journey << " at " << r << "," << c;
                 // control characters cannot go through the driver and show as a square
                 platform::Cell shown = direct.screen.at(r, c);
-                shown.ch = ansi_safe_char(shown.ch);
+                shown.ch = platform::ansi_safe_char(shown.ch);
                 ASSERT_EQ(shown, ansi.screen.at(r, c)) << journey << " at " << r << "," << c;
             }
         }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "labels/ansi_output.h"
+#include "platform/ansi_output.h"
 #include "ui_fixture.h"
 
 namespace marquet {
@@ -39,12 +39,12 @@ TEST(Attributes, NormalDependsOnAdapterAndGreenOption) {
 }
 
 TEST(AnsiOutput, ColourSequenceMapsAdapterColours) {
-    EXPECT_EQ(ansi_colour_sequence(0x17), "\x1b[0;37;44m");
-    EXPECT_EQ(ansi_colour_sequence(0x1F), "\x1b[0;37;44;1m");
-    EXPECT_EQ(ansi_colour_sequence(0x70), "\x1b[0;30;47m");
-    EXPECT_EQ(ansi_colour_sequence(0x9E), "\x1b[0;33;44;1;5m");
-    EXPECT_EQ(ansi_cursor_sequence(0, 0), "\x1b[01;01H");
-    EXPECT_EQ(ansi_cursor_sequence(24, 79), "\x1b[25;80H");
+    EXPECT_EQ(platform::ansi_attribute_sequence(0x17), "\x1b[0;37;44m");
+    EXPECT_EQ(platform::ansi_attribute_sequence(0x1F), "\x1b[0;37;44;1m");
+    EXPECT_EQ(platform::ansi_attribute_sequence(0x70), "\x1b[0;30;47m");
+    EXPECT_EQ(platform::ansi_attribute_sequence(0x9E), "\x1b[0;33;44;1;5m");
+    EXPECT_EQ(platform::ansi_cursor_sequence(0, 0), "\x1b[01;01H");
+    EXPECT_EQ(platform::ansi_cursor_sequence(24, 79), "\x1b[25;80H");
 }
 
 class DirectScreen : public UiTest {};

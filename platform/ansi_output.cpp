@@ -1,6 +1,6 @@
-#include "labels/ansi_output.h"
+#include "platform/ansi_output.h"
 
-namespace marquet {
+namespace platform {
 namespace {
 
 // The ANSI colour number for each adapter colour number.
@@ -22,7 +22,7 @@ std::string ansi_cursor_sequence(int row, int col) {
     return out;
 }
 
-std::string ansi_colour_sequence(std::uint8_t attr) {
+std::string ansi_attribute_sequence(std::uint8_t attr) {
     std::string out = "\x1b[0;3";
     out += ansi_colour_digits[attr & 7];
     out += ";4";
@@ -48,4 +48,4 @@ std::uint8_t ansi_safe_char(std::uint8_t ch) {
     }
 }
 
-}  // namespace marquet
+}  // namespace platform

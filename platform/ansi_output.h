@@ -1,14 +1,14 @@
 #pragma once
-// The byte sequences the label program sends to the ANSI.SYS driver in ANSI output mode.
+// The byte sequences both programs send to the ANSI.SYS driver in their ANSI display mode.
 #include <cstdint>
 #include <string>
 
-namespace marquet {
+namespace platform {
 
 // ESC [ rr ; cc H with the row and column plus one, two decimal digits each.
 std::string ansi_cursor_sequence(int row, int col);
 // ESC [ 0 ; 3f ; 4b [;1] [;5] m for an adapter attribute.
-std::string ansi_colour_sequence(std::uint8_t attr);
+std::string ansi_attribute_sequence(std::uint8_t attr);
 // ESC [ 2 J: clear the screen in the colour last selected.
 inline constexpr const char* ansi_clear_screen = "\x1b[2J";
 // ESC [ K: clear from the cursor to the end of its row in the colour last selected.
@@ -18,4 +18,4 @@ inline constexpr const char* ansi_erase_line = "\x1b[K";
 // square, so that text shown in ANSI mode can never move the cursor or start a sequence.
 std::uint8_t ansi_safe_char(std::uint8_t ch);
 
-}  // namespace marquet
+}  // namespace platform
