@@ -18,14 +18,19 @@ if ! command -v tmux >/dev/null 2>&1; then
     exit 77
 fi
 
-e2e_socket="kalmir-e2e-$$"
+e2e_socket="kalmir-e2e-$$-0"
+e2e_starts=0
 e2e_passed=0
 e2e_failed=0
 
 e2e_tmux() { tmux -L "$e2e_socket" -f /dev/null "$@"; }
 
 e2e_start() {
+    # A server that is told to stop goes on shutting down for a moment, and a new session on
+    # the same socket can go down with it: each start gets a server of its own.
     e2e_tmux kill-server 2>/dev/null
+    e2e_starts=$((e2e_starts + 1))
+    e2e_socket="kalmir-e2e-$$-$e2e_starts"
     e2e_tmux new-session -d -s main -x 80 -y 25 \
         "env -i HOME=\"${HOME:-/tmp}\" PATH=\"$PATH\" TERM=screen TMUX=1 PS1='$ ' bash --norc --noprofile"
     e2e_tmux set -s escape-time 10
