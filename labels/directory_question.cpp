@@ -22,16 +22,16 @@ std::optional<std::string> ask_directory(Ui& ui, const platform::DosFileSystem& 
         s.put_centred(question.prompt, question.prompt_row, s.normal());
     else
         s.put_text(question.prompt, question.prompt_row, question.prompt_col, s.normal());
-    FieldSpec spec;
-    spec.row = question.field_row;
-    spec.col = question.field_col;
-    spec.width = static_cast<int>(setup_limits::directory);
-    spec.attr = s.reverse();
+    FieldSpec layout;
+    layout.row = question.field_row;
+    layout.col = question.field_col;
+    layout.width = static_cast<int>(setup_limits::directory);
+    layout.attr = s.reverse();
     std::string text(initial);
     for (;;) {
         s.clear_rows(hint_row, hint_row, s.normal());
         s.put_text(path_hint, hint_row, hint_col, s.normal());
-        int exit = enter_field(ui, spec, text, text);
+        int exit = enter_field(ui, layout, text, text);
         if (exit == key::esc) return std::nullopt;
         PathCheck check = check_directory(files, text);
         if (check.message == 0) return check.path;

@@ -43,15 +43,15 @@ void edit_printer_escape_codes(Ui& ui, LabelSetup& setup) {
     s.hide_cursor();
     s.clear_screen(s.normal());
     s.show_screen_text(escape_codes_screen, s.intense());
-    FieldSpec spec;
-    spec.row = field_row;
-    spec.col = field_col;
-    spec.width = static_cast<int>(setup_limits::printer_codes);
-    spec.attr = s.reverse();
-    spec.allowed = allowed::all_bytes;
+    FieldSpec layout;
+    layout.row = field_row;
+    layout.col = field_col;
+    layout.width = static_cast<int>(setup_limits::printer_codes);
+    layout.attr = s.reverse();
+    layout.allowed = allowed::all_bytes;
     std::string text = setup.printer_setup_codes;
     for (;;) {
-        int exit = enter_field(ui, spec, text, text);
+        int exit = enter_field(ui, layout, text, text);
         if (exit == key::esc) break;
         if (exit == key::f10 || exit == key::enter) {
             setup.printer_setup_codes = text;

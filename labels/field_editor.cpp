@@ -94,19 +94,19 @@ class FieldBuffer {
 
 }  // namespace
 
-int enter_field(Ui& ui, const FieldSpec& spec, std::string_view initial, std::string& result) {
-    int width = std::max(spec.width, 1);
+int enter_field(Ui& ui, const FieldSpec& layout, std::string_view initial, std::string& result) {
+    int width = std::max(layout.width, 1);
     FieldBuffer field(initial, width);
     bool inserting = false;
     ui.screen.normal_cursor();
     for (;;) {
-        ui.screen.put_text(field.text(), spec.row, spec.col, spec.attr);
-        ui.screen.set_cursor(spec.row, spec.col + field.cursor());
+        ui.screen.put_text(field.text(), layout.row, layout.col, layout.attr);
+        ui.screen.set_cursor(layout.row, layout.col + field.cursor());
         KeyCode code = ui.keys.wait();
         std::uint8_t ch = char_of(code);
         bool exit_char = is_character_key(code) &&
-                         spec.exit_chars.find(static_cast<char>(ch)) != std::string_view::npos;
-        if (is_exit(spec.exit_keys, code) || exit_char) {
+                         layout.exit_chars.find(static_cast<char>(ch)) != std::string_view::npos;
+        if (is_exit(layout.exit_keys, code) || exit_char) {
             if (inserting) ui.screen.normal_cursor();
             result = field.text();
             result.erase(result.find_last_not_of(' ') + 1);
@@ -156,7 +156,7 @@ int enter_field(Ui& ui, const FieldSpec& spec, std::string_view initial, std::st
             default:
                 break;
         }
-        if (!is_character_key(code) || !in_ranges(spec.allowed, ch)) {
+        if (!is_character_key(code) || !in_ranges(layout.allowed, ch)) {
             ui.screen.beep();
             continue;
         }

@@ -37,24 +37,24 @@ void edit_outside_rows(Ui& ui, LabelSetup& s) {
                     scr.intense());
     std::vector<int> rows = outside_rows(s);
     if (rows.empty()) return;
-    FieldSpec spec;
-    spec.col = picture.left() + 1;
-    spec.width = s.label_width;
-    spec.attr = scr.reverse();
-    spec.allowed = allowed::text;
-    spec.exit_keys = outside_exit_keys;
+    FieldSpec layout;
+    layout.col = picture.left() + 1;
+    layout.width = s.label_width;
+    layout.attr = scr.reverse();
+    layout.allowed = allowed::text;
+    layout.exit_keys = outside_exit_keys;
     std::size_t at = 0;
     for (;;) {
         int row = rows[at];
         std::string& line = s.outside_text[static_cast<std::size_t>(row)];
-        spec.row = picture.row_of(row);
+        layout.row = picture.row_of(row);
         std::string text;
-        int exit = enter_field(ui, spec, line, text);
+        int exit = enter_field(ui, layout, line, text);
         if (exit == key::esc) return;
         line = text;
         std::string shown = line;
         shown.resize(width, ' ');
-        scr.put_text(shown, spec.row, spec.col, scr.normal());
+        scr.put_text(shown, layout.row, layout.col, scr.normal());
         if (exit == key::f10) {
             s.outside_text_flag = 'Y';
             return;

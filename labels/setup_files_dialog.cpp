@@ -60,15 +60,15 @@ std::optional<std::string> ask_new_name(Ui& ui) {
     s.clear_rows(1, 24, s.normal());
     s.put_centred("Enter the MARQUETO  default file name.", 12, s.normal());
     s.put_centred("Press Enter when your name is complete", 20, s.normal());
-    FieldSpec spec;
-    spec.row = 13;
-    spec.col = 36;
-    spec.width = name_width;
-    spec.attr = s.reverse();
-    spec.allowed = file_name_chars;
+    FieldSpec layout;
+    layout.row = 13;
+    layout.col = 36;
+    layout.width = name_width;
+    layout.attr = s.reverse();
+    layout.allowed = file_name_chars;
     std::string name;
     for (;;) {
-        int exit = enter_field(ui, spec, name, name);
+        int exit = enter_field(ui, layout, name, name);
         if (exit == key::esc) return std::nullopt;
         name = trim(name);
         if (!name.empty()) return name;

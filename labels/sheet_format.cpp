@@ -125,18 +125,18 @@ bool ask_sizes(Ui& ui, platform::Printer& printer, LabelSetup& setup) {
 }  // namespace
 
 NumberAnswer ask_number(Ui& ui, const NumberQuestion& q) {
-    FieldSpec spec;
-    spec.row = q.row;
-    spec.col = q.col;
-    spec.width = q.digits;
-    spec.attr = ui.screen.reverse();
-    spec.allowed = allowed::digits;
-    spec.exit_keys = number_exit_keys;
-    if (q.measuring) spec.exit_chars = "?";
+    FieldSpec layout;
+    layout.row = q.row;
+    layout.col = q.col;
+    layout.width = q.digits;
+    layout.attr = ui.screen.reverse();
+    layout.allowed = allowed::digits;
+    layout.exit_keys = number_exit_keys;
+    if (q.measuring) layout.exit_chars = "?";
     std::string shown = q.shown > 0 ? std::to_string(q.shown) : std::string();
     for (;;) {
         std::string text;
-        int exit = enter_field(ui, spec, shown, text);
+        int exit = enter_field(ui, layout, shown, text);
         ui.screen.hide_cursor();
         if (exit == key::esc) return {NumberAnswer::escape, 0};
         if (q.measuring && char_of(static_cast<KeyCode>(exit)) == '?')

@@ -29,11 +29,11 @@ std::optional<char> drive_letter_of(std::string_view dos_name) {
     return std::nullopt;
 }
 
-DriveTable::DriveTable(std::string_view spec) {
-    while (!spec.empty()) {
-        auto end = spec.find_first_of(";,");
-        auto item = spec.substr(0, end);
-        spec = end == std::string_view::npos ? std::string_view{} : spec.substr(end + 1);
+DriveTable::DriveTable(std::string_view mapping) {
+    while (!mapping.empty()) {
+        auto end = mapping.find_first_of(";,");
+        auto item = mapping.substr(0, end);
+        mapping = end == std::string_view::npos ? std::string_view{} : mapping.substr(end + 1);
         if (item.size() >= 3 && std::isalpha(static_cast<unsigned char>(item[0])) &&
             item[1] == '=') {
             roots_[static_cast<char>(std::toupper(static_cast<unsigned char>(item[0])))] =
@@ -43,8 +43,8 @@ DriveTable::DriveTable(std::string_view spec) {
 }
 
 DriveTable DriveTable::from_environment() {
-    const char* spec = std::getenv("KALMIR_DRIVES");
-    return spec ? DriveTable(spec) : DriveTable();
+    const char* mapping = std::getenv("KALMIR_DRIVES");
+    return mapping ? DriveTable(mapping) : DriveTable();
 }
 
 bool DriveTable::is_mapped(char letter) const {

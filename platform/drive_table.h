@@ -14,7 +14,7 @@ class DriveTable {
     DriveTable() = default;
     // Reads "A=/dir;B=/other" (also "," as separator); entries that are not a letter, "=",
     // and a directory are skipped.
-    explicit DriveTable(std::string_view spec);
+    explicit DriveTable(std::string_view mapping);
     static DriveTable from_environment();
 
     // The directory a letter stands for; the current directory when it is not mapped.

@@ -38,20 +38,20 @@ bool typed_character(platform::KeyCode k) {
 
 class FieldEditor {
   public:
-    FieldEditor(Editor& ed, const FieldSpec& spec, std::string& text)
-        : ed_(ed), spec_(spec), text_(text), initial_(text) {
-        width_ = std::max(spec.width, 1);
+    FieldEditor(Editor& ed, const FieldSpec& layout, std::string& text)
+        : ed_(ed), layout_(layout), text_(text), initial_(text) {
+        width_ = std::max(layout.width, 1);
         buf_ = text.substr(0, static_cast<std::size_t>(width_));
         buf_.resize(static_cast<std::size_t>(width_), ' ');
-        visible_ = spec.visible > 0 ? spec.visible : std::min(width_, 79 - spec.col);
+        visible_ = layout.visible > 0 ? layout.visible : std::min(width_, 79 - layout.col);
         visible_ = std::clamp(visible_, 1, width_);
         if (ruler()) offset_ = ed.files.empty() ? 0 : ed.cur().hscroll;
-        pos_ = std::clamp(spec.start_pos, 0, width_ - 1);
+        pos_ = std::clamp(layout.start_pos, 0, width_ - 1);
         step_ = std::clamp<int>(ed.defaults.h_displacement(), 1, 70);
     }
 
     FieldOutcome run() {
-        if (spec_.mode == FieldMode::read_only)
+        if (layout_.mode == FieldMode::read_only)
             hide_cursor(ed_);
         else
             cursor_normal(ed_);
@@ -67,11 +67,11 @@ class FieldEditor {
     }
 
   private:
-    bool ruler() const { return spec_.mode == FieldMode::ruler; }
+    bool ruler() const { return layout_.mode == FieldMode::ruler; }
     bool panel() const {
-        return spec_.mode == FieldMode::panel || spec_.mode == FieldMode::read_only;
+        return layout_.mode == FieldMode::panel || layout_.mode == FieldMode::read_only;
     }
-    bool changeable() const { return spec_.mode != FieldMode::read_only; }
+    bool changeable() const { return layout_.mode != FieldMode::read_only; }
     std::size_t at(int i) const { return static_cast<std::size_t>(i); }
     int last_non_blank() const {
         auto p = buf_.find_last_not_of(' ');
@@ -121,7 +121,7 @@ class FieldEditor {
                 break;
         }
         if (changeable() && edit(k)) return {};
-        if (spec_.command_line) return FieldResult::other_key;
+        if (layout_.command_line) return FieldResult::other_key;
         return {};
     }
 
@@ -208,27 +208,27 @@ class FieldEditor {
 
     void draw() {
         follow_cursor();
-        put_text(ed_, spec_.row, spec_.col,
+        put_text(ed_, layout_.row, layout_.col,
                  std::string_view(buf_).substr(at(offset_), at(visible_)), ed_.screen.field_attr);
-        const int screen_col = spec_.col + pos_ - offset_;
+        const int screen_col = layout_.col + pos_ - offset_;
         if (ruler()) mark_ruler_cursor(ed_, screen_col);
-        place_cursor(ed_, spec_.row, screen_col);
+        place_cursor(ed_, layout_.row, screen_col);
     }
 
     void finish(FieldResult result) {
-        if (result == FieldResult::escape && !spec_.command_line) {
+        if (result == FieldResult::escape && !layout_.command_line) {
             buf_ = initial_.substr(0, at(width_));
             buf_.resize(at(width_), ' ');
             draw();
         }
         const int last = last_non_blank();
         text_ = buf_.substr(0, at(last + 1));
-        if (spec_.mode == FieldMode::read_only) show_cursor(ed_);
+        if (layout_.mode == FieldMode::read_only) show_cursor(ed_);
         cursor_from_insert_toggle(ed_);
     }
 
     Editor& ed_;
-    const FieldSpec& spec_;
+    const FieldSpec& layout_;
     std::string& text_;
     const std::string initial_;
     std::string buf_;
@@ -242,8 +242,8 @@ class FieldEditor {
 
 }  // namespace
 
-FieldOutcome edit_field(Editor& ed, const FieldSpec& spec, std::string& text) {
-    return FieldEditor(ed, spec, text).run();
+FieldOutcome edit_field(Editor& ed, const FieldSpec& layout, std::string& text) {
+    return FieldEditor(ed, layout, text).run();
 }
 
 }  // namespace kalmir

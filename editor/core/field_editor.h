@@ -44,6 +44,6 @@ struct FieldOutcome {
 };
 
 // Edits text in place (initial text in, result out without trailing blanks).
-FieldOutcome edit_field(Editor& ed, const FieldSpec& spec, std::string& text);
+FieldOutcome edit_field(Editor& ed, const FieldSpec& layout, std::string& text);
 
 }  // namespace kalmir

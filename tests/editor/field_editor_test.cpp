@@ -80,14 +80,14 @@ TEST_P(FieldEditing, KeysGiveTheExpectedTextAndResult) {
     open({"x"});
     for (const auto& k : platform::parse_keys(c.keys))
         h.console.push_key(k);
-    FieldSpec spec;
-    spec.row = 22;
-    spec.col = 1;
-    spec.width = c.width;
-    spec.mode = c.mode;
-    spec.command_line = c.command_line;
+    FieldSpec layout;
+    layout.row = 22;
+    layout.col = 1;
+    layout.width = c.width;
+    layout.mode = c.mode;
+    layout.command_line = c.command_line;
     std::string text = c.initial;
-    const FieldOutcome out = edit_field(ed(), spec, text);
+    const FieldOutcome out = edit_field(ed(), layout, text);
     EXPECT_EQ(out.result, c.result);
     EXPECT_EQ(text, c.text);
     EXPECT_EQ(h.console.keys_left(), 0u);
@@ -108,9 +108,9 @@ TEST_F(FieldScrolling, WideFieldShowsThePartAroundTheCursor) {
     for (const auto& k : platform::parse_keys("End"))
         h.console.push_key(k);
     std::string text = std::string(30, 'a') + "XYZ";
-    FieldSpec spec{.row = 10, .col = 20, .width = 40, .visible = 10};
+    FieldSpec layout{.row = 10, .col = 20, .width = 40, .visible = 10};
     h.console.push_key(platform::parse_keys("Enter")[0]);
-    edit_field(ed(), spec, text);
+    edit_field(ed(), layout, text);
     // The cursor went to position 33: the field scrolled in steps of 3 to show 24..33.
     EXPECT_EQ(chars(10, 20, 10), "aaaaaaXYZ ");
     EXPECT_EQ(ed().screen.cursor_col, 29);
@@ -121,8 +121,8 @@ TEST_F(FieldScrolling, RulerModeMovesTheTextWindowWithIt) {
     for (const auto& k : platform::parse_keys("Tab*9 Enter"))
         h.console.push_key(k);
     std::string text = "    L";
-    FieldSpec spec{.row = 22, .col = 1, .width = 111, .visible = 78, .mode = FieldMode::ruler};
-    edit_field(ed(), spec, text);
+    FieldSpec layout{.row = 22, .col = 1, .width = 111, .visible = 78, .mode = FieldMode::ruler};
+    edit_field(ed(), layout, text);
     EXPECT_EQ(file().hscroll, 15);  // position 90 shows in steps of 3
     EXPECT_EQ(chars(24, 1, 1), "\xFA");
     EXPECT_EQ(chars(24, 5, 1), "2");  // the scale scrolled too: column 20
@@ -132,9 +132,9 @@ TEST_F(FieldScrolling, DrawsInTheFieldAttributeAndLeavesTheCursorInIt) {
     open({"x"});
     h.console.push_key(platform::parse_keys("Right")[0]);
     std::string text = "abc";
-    FieldSpec spec{.row = 5, .col = 10, .width = 8, .mode = FieldMode::panel};
+    FieldSpec layout{.row = 5, .col = 10, .width = 8, .mode = FieldMode::panel};
     h.console.push_key(platform::parse_keys("Tab")[0]);
-    edit_field(ed(), spec, text);
+    edit_field(ed(), layout, text);
     EXPECT_EQ(chars(5, 10, 8), "abc     ");
     EXPECT_EQ(attr(5, 17), 0x47);
     EXPECT_EQ(ed().screen.cursor_col, 11);

@@ -11,7 +11,7 @@ namespace {
 
 class FieldEditorTest : public testing::UiTest {
   protected:
-    FieldSpec spec(int width) {
+    FieldSpec layout(int width) {
         FieldSpec s;
         s.row = 5;
         s.col = 10;
@@ -73,7 +73,7 @@ TEST_F(FieldEditorTest, EditingKeys) {
         type(c.typed_first);
         press({key::enter});
         std::string result;
-        EXPECT_EQ(enter_field(ui, spec(c.width), c.initial, result), key::enter) << c.name;
+        EXPECT_EQ(enter_field(ui, layout(c.width), c.initial, result), key::enter) << c.name;
         EXPECT_EQ(result, c.result) << c.name;
     }
 }
@@ -82,7 +82,7 @@ TEST_F(FieldEditorTest, FieldIsShownPaddedInItsAttribute) {
     type("x");
     press({key::esc});
     std::string result = "unchanged";
-    EXPECT_EQ(enter_field(ui, spec(6), "ab", result), key::esc);
+    EXPECT_EQ(enter_field(ui, layout(6), "ab", result), key::esc);
     EXPECT_EQ(result, "xb");
     EXPECT_EQ(text_at(5, 10, 6), "xb");
     EXPECT_EQ(cell(5, 15), (platform::Cell{' ', 0x71}));
@@ -94,7 +94,7 @@ TEST_F(FieldEditorTest, InsertIntoAFullFieldSoundsTheBell) {
     type("Z");
     press({key::f10});
     std::string result;
-    EXPECT_EQ(enter_field(ui, spec(3), "abc", result), key::f10);
+    EXPECT_EQ(enter_field(ui, layout(3), "abc", result), key::f10);
     EXPECT_EQ(result, "abc");
     EXPECT_EQ(console.beeps(), 1);
 }
@@ -115,10 +115,10 @@ TEST(FieldEditorCursor, InsKeySwitchesToTheInsertShapeAndBack) {
     Ui ui(console, OutputMode::direct, Palette{0x17}, clock);
     for (KeyCode k : {key::ins, key::ins, key::ins, key::enter})
         console.push_key(testing::key_event(k));
-    FieldSpec spec;
-    spec.width = 4;
+    FieldSpec layout;
+    layout.width = 4;
     std::string result;
-    enter_field(ui, spec, "", result);
+    enter_field(ui, layout, "", result);
     using platform::CursorShape;
     const std::vector<CursorShape> expected = {{6, 7}, {3, 7}, {6, 7}, {3, 7}};
     EXPECT_EQ(console.shapes, expected);
@@ -126,7 +126,7 @@ TEST(FieldEditorCursor, InsKeySwitchesToTheInsertShapeAndBack) {
 }
 
 TEST_F(FieldEditorTest, CharactersOutsideTheRangesSoundTheBell) {
-    FieldSpec s = spec(4);
+    FieldSpec s = layout(4);
     s.allowed = allowed::digits;
     type("1a2");
     press({key::f1, key::enter});
@@ -137,7 +137,7 @@ TEST_F(FieldEditorTest, CharactersOutsideTheRangesSoundTheBell) {
 }
 
 TEST_F(FieldEditorTest, AllBytesTakeAltNumberPadCharactersButNotTheKeysOfTheProgram) {
-    FieldSpec s = spec(6);
+    FieldSpec s = layout(6);
     s.allowed = allowed::all_bytes;
     press({0x001B, 0x00FF, key::ctrl_c, 0x0008, key::enter});  // Alt 27, Alt 255, Ctrl C, Alt 8
     std::string result;
@@ -147,7 +147,7 @@ TEST_F(FieldEditorTest, AllBytesTakeAltNumberPadCharactersButNotTheKeysOfTheProg
 }
 
 TEST_F(FieldEditorTest, ExitCharactersEndEditingAtOnce) {
-    FieldSpec s = spec(2);
+    FieldSpec s = layout(2);
     s.allowed = allowed::digits;
     s.exit_chars = "?";
     type("1?");
