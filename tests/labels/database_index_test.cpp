@@ -15,13 +15,10 @@ class DatabaseIndexTest : public ::testing::Test {
   protected:
     std::string write_raw(const std::string& index, const std::string& data,
                           const std::string& header = "NAME\r\n4\r\n") {
-        dir.write("RAW.HDR", header);
-        dir.write("RAW.INX", index);
-        dir.write("RAW.DTA", data);
-        return dir.base("RAW");
+        return dir.write_raw(index, data, header);
     }
     static std::string entry(const std::string& chars, std::uint16_t number) {
-        return chars.substr(0, 2) + char(number & 0xFF) + char(number >> 8);
+        return testing::index_entry(chars, number);
     }
     static std::string closing(std::uint8_t sort) { return std::string("\\(") + char(sort) + ")"; }
     // `count` entries "AA".."ZZ"-like, numbered 1..count.

@@ -22,17 +22,12 @@ class DatabaseTest : public ::testing::Test {
         }
         return dir.base(name);
     }
-    // Writes a database of one 4-byte field "NAME" from index and data bytes.
     std::string write_raw(const std::string& index, const std::string& data,
                           const std::string& header = "NAME\r\n4\r\n") {
-        dir.write("RAW.HDR", header);
-        dir.write("RAW.INX", index);
-        dir.write("RAW.DTA", data);
-        return dir.base("RAW");
+        return dir.write_raw(index, data, header);
     }
-    // An index entry of the one-field database: two characters and a record number.
     static std::string entry(const std::string& chars, std::uint16_t number) {
-        return chars.substr(0, 2) + char(number & 0xFF) + char(number >> 8);
+        return testing::index_entry(chars, number);
     }
 
     TempDir dir;

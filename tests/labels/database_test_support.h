@@ -3,6 +3,7 @@
 // recorder, and writing generated databases into the directory.
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -36,6 +37,15 @@ class TempDir {
         std::ifstream in(path_ / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // Writes RAW.HDR, RAW.INX and RAW.DTA as given (by default a database of one 4-byte
+    // field "NAME"); returns the base name.
+    std::string write_raw(const std::string& index, const std::string& data,
+                          const std::string& header = "NAME\r\n4\r\n") const {
+        write("RAW.HDR", header);
+        write("RAW.INX", index);
+        write("RAW.DTA", data);
+        return base("RAW");
+    }
     // Writes NAME.HDR, NAME.DTA and NAME.INX; returns the base name.
     std::string write_database(const std::string& name, const foliark_gen::Files& files) const {
         foliark_gen::write_files(path_ / name, files);
@@ -54,6 +64,11 @@ struct RecordedMessages : DatabaseMessages {
         texts.emplace_back(message.text);
     }
 };
+
+// An index entry of the one-field database: two characters and a record number.
+inline std::string index_entry(const std::string& chars, std::uint16_t number) {
+    return chars.substr(0, 2) + char(number & 0xFF) + char(number >> 8);
+}
 
 inline std::string fixture_dir() {
     return std::string(KALMIR_SOURCE_DIR) + "/tests/labels/data";
