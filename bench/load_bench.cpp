@@ -10,10 +10,10 @@
 #include <random>
 #include <string>
 
-#include "editor/core/editor.h"
-#include "editor/core/line_ops.h"
-#include "editor/core/loader.h"
-#include "editor/core/stream_writer.h"
+#include "editor/state/editor.h"
+#include "editor/state/line_ops.h"
+#include "editor/files/loader.h"
+#include "editor/text/stream_writer.h"
 #include "platform/virtual_console.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/screen.h"
+#include "editor/screen/screen.h"
 #include "platform/ansi_sys.h"
 #include "tests/support/editor_harness.h"
 

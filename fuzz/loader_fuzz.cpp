@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "editor/core/line_area.h"
-#include "editor/core/stream_reader.h"
+#include "editor/text/line_area.h"
+#include "editor/text/stream_reader.h"
 
 namespace {
 

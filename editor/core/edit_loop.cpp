@@ -1,13 +1,13 @@
 #include "editor/core/edit_loop.h"
 
-#include "editor/core/abort.h"
-#include "editor/core/editor.h"
-#include "editor/core/help_screens.h"
-#include "editor/core/key_tables.h"
-#include "editor/core/keyboard.h"
-#include "editor/core/keyboard_hook.h"
-#include "editor/core/screen.h"
-#include "editor/core/typing.h"
+#include "editor/editing/typing.h"
+#include "editor/keys/help_screens.h"
+#include "editor/keys/key_tables.h"
+#include "editor/keys/keyboard.h"
+#include "editor/keys/keyboard_hook.h"
+#include "editor/screen/screen.h"
+#include "editor/state/abort.h"
+#include "editor/state/editor.h"
 
 namespace kalmir {
 namespace {
@@ -19,10 +19,12 @@ constexpr KeyCode ctrl_y = 0x1519;
 constexpr std::uint8_t hard_space_char = 0x16;
 constexpr std::uint8_t soft_period_char = 0xFA;
 
-bool run_from(const std::unordered_map<KeyCode, Command>& table, Editor& ed, KeyCode key) {
-    auto it = table.find(key);
-    if (it == table.end()) return false;
-    if (it->second) it->second(ed);
+// Runs the command a key table binds to the key; false when the table does not hold it.
+bool run_binding(Editor& ed, const CommandTable& commands, std::span<const KeyBinding> table,
+                 KeyCode key) {
+    const std::string_view name = find_binding(table, key);
+    if (name.empty()) return false;
+    commands.run(ed, name);
     return true;
 }
 
@@ -44,21 +46,22 @@ void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
         kb.swallow_blank = false;
         if (!is_special_key(key) && (key & 0xFF) == ' ') return;
     }
-    if (kb.merge_printing) run_command(ed, "check_merge_print_key");
+    if (kb.merge_printing) run_hook(ed, &Hooks::check_merge_print_key);
     if (ed.screen.banner_showing && key != esc) dismiss_startup_banner(ed);
     // Enter during literal entry of a macro only ends the literal entry.
     if (kb.literal_entry && key == enter) {
         end_literal_entry(ed);
         return;
     }
+    // Ctrl G is taken before the tables (so TAB mode does not hold it back).
     if (key == ctrl_g) {
-        run_command(ed, "put_fill_character");
+        run_binding(ed, commands, second_key_table(), key);
         return;
     }
-    if (run_from(commands.first, ed, key)) return;
-    if (auto it = commands.second.find(key); it != commands.second.end()) {
+    if (run_binding(ed, commands, first_key_table(), key)) return;
+    if (!find_binding(second_key_table(), key).empty()) {
         if (kb.tab_mode && !honoured_in_tab_mode(key)) return;
-        if (it->second) it->second(ed);
+        run_binding(ed, commands, second_key_table(), key);
         return;
     }
     if (is_special_key(key)) {
@@ -67,9 +70,8 @@ void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
             type_character(ed, soft_period_char);
         } else if (code == special::hard_space) {
             type_character(ed, hard_space_char);
-        } else if (auto it = commands.special.find(code);
-                   it != commands.special.end() && it->second) {
-            it->second(ed);
+        } else if (auto name = find_special_binding(code); !name.empty()) {
+            commands.run(ed, name);
         }
         return;
     }
@@ -86,7 +88,7 @@ void edit_loop(Editor& ed, const CommandTable& commands) {
     build_help_index();
     open_edit_screen(ed);
     try {
-        if (ed.options.help) run_command(ed, "help_file_browser");
+        if (ed.options.help) run_hook(ed, &Hooks::help_file_browser);
         if (!ed.toggles.cursor_on_text) dispatch_key(ed, commands, esc);
     } catch (const AbortToLoop& abort) {
         report_abort(ed, abort);

@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "editor/config/defaults_file.h"
+#include "editor/core/command_line.h"
 #include "editor/core/edit_loop.h"
-#include "editor/core/editor.h"
-#include "editor/core/loader.h"
-#include "editor/core/screen.h"
+#include "editor/files/loader.h"
+#include "editor/screen/screen.h"
+#include "editor/state/editor.h"
 #include "platform/memory_setting.h"
 
 namespace kalmir {

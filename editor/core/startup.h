@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "editor/core/commands.h"
+#include "editor/state/commands.h"
 #include "platform/services.h"
 
 namespace kalmir {

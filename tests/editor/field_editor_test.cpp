@@ -1,5 +1,5 @@
 // edit_field: the keys of the one-line field in each mode.
-#include "editor/core/field_editor.h"
+#include "editor/keys/field_editor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "editor/core/help_screens.h"
+#include "editor/keys/help_screens.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "editor/core/help_topics.h"
+#include "editor/keys/help_topics.h"
 
 namespace kalmir {
 namespace {

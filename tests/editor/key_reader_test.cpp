@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/key_tables.h"
-#include "editor/core/keyboard.h"
-#include "editor/core/saved_macros.h"
-#include "editor/core/screen.h"
+#include "app/command_table.h"
+#include "editor/keys/key_tables.h"
+#include "editor/keys/keyboard.h"
+#include "editor/keys/saved_macros.h"
+#include "editor/screen/screen.h"
 #include "keyboard_test_support.h"
 #include "platform/key_names.h"
 
@@ -43,7 +44,7 @@ class KeyReader : public ::testing::Test {
     }
 
     testing::KeyboardHarness h;
-    CommandTable commands = editor_command_table();
+    CommandTable commands = build_command_table();
 };
 
 TEST_F(KeyReader, ARecordedMacroEndingInCtrlYRepeatsUntilAMessage) {

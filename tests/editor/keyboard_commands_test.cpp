@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/abort.h"
+#include "app/command_table.h"
 #include "editor/core/edit_loop.h"
-#include "editor/core/help_screens.h"
-#include "editor/core/key_tables.h"
-#include "editor/core/keyboard.h"
-#include "editor/core/keyboard_commands.h"
-#include "editor/core/menus.h"
-#include "editor/core/saved_macros.h"
-#include "editor/core/screen.h"
+#include "editor/keys/help_screens.h"
+#include "editor/keys/key_tables.h"
+#include "editor/keys/keyboard.h"
+#include "editor/keys/keyboard_commands.h"
+#include "editor/keys/menus.h"
+#include "editor/keys/saved_macros.h"
+#include "editor/screen/screen.h"
+#include "editor/state/abort.h"
 #include "keyboard_test_support.h"
 #include "platform/key_names.h"
 
@@ -46,7 +47,7 @@ class KeyPath : public ::testing::Test {
     bool on_screen(std::string_view text) { return h->on_screen(text); }
 
     std::unique_ptr<testing::KeyboardHarness> h;
-    CommandTable commands = editor_command_table();
+    CommandTable commands = build_command_table();
 };
 
 TEST_F(KeyPath, AltNumberPadCharactersNeedTheGSwitch) {

@@ -1,4 +1,4 @@
-#include "editor/core/keyboard_hook.h"
+#include "editor/keys/keyboard_hook.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/core/line_record.h"
-#include "editor/core/screen.h"
+#include "editor/screen/screen.h"
+#include "editor/text/line_record.h"
 #include "platform/key_names.h"
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "editor/core/line_area.h"
+#include "editor/text/line_area.h"
 
 #include <gtest/gtest.h>
 

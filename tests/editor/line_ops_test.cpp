@@ -1,8 +1,8 @@
-#include "editor/core/line_ops.h"
+#include "editor/state/line_ops.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/core/abort.h"
+#include "editor/state/abort.h"
 #include "test_support.h"
 
 namespace kalmir {

@@ -1,4 +1,4 @@
-#include "editor/core/line_record.h"
+#include "editor/text/line_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/core/loader.h"
+#include "editor/files/loader.h"
 
 #include <gtest/gtest.h>
 

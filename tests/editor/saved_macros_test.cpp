@@ -1,4 +1,4 @@
-#include "editor/core/saved_macros.h"
+#include "editor/keys/saved_macros.h"
 
 #include <gtest/gtest.h>
 

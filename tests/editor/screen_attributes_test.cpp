@@ -1,4 +1,4 @@
-#include "editor/core/screen_attributes.h"
+#include "editor/screen/screen_attributes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The frame, the title, the message line with its timing, the status row and the ruler.
 #include <gtest/gtest.h>
 
-#include "editor/core/screen.h"
+#include "editor/screen/screen.h"
 #include "tests/support/screen_fixture.h"
 
 namespace kalmir {

@@ -1,11 +1,11 @@
 // The display back ends: ANSI sequences, the ANSI.SYS check, and that direct, BIOS and ANSI
 // modes leave the same picture on the screen.
-#include "editor/core/screen_output.h"
+#include "editor/screen/screen_output.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/core/screen.h"
 #include "editor/core/startup.h"
+#include "editor/screen/screen.h"
 #include "tests/support/editor_harness.h"
 #include "tests/support/screen_cells.h"
 

@@ -1,5 +1,5 @@
 // Panels, menu boxes, saved regions and the crosshairs.
-#include "editor/core/screen_panel.h"
+#include "editor/screen/screen_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The text window: lines, special lines, the marked area, printer markers, scrolling.
 #include <gtest/gtest.h>
 
-#include "editor/core/screen.h"
+#include "editor/screen/screen.h"
 #include "tests/support/screen_fixture.h"
 
 namespace kalmir {

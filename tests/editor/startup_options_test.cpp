@@ -1,4 +1,4 @@
-#include "editor/core/startup_options.h"
+#include "editor/core/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/core/stream_reader.h"
+#include "editor/text/stream_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "editor/core/stream_writer.h"
+#include "editor/text/stream_writer.h"
 #include "stream_test_support.h"
 
 namespace kalmir {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/stream_reader.h"
-#include "editor/core/stream_writer.h"
+#include "editor/text/stream_reader.h"
+#include "editor/text/stream_writer.h"
 
 namespace kalmir::testing {
 

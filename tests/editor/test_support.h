@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/core/editor.h"
-#include "editor/core/loader.h"
+#include "editor/files/loader.h"
+#include "editor/state/editor.h"
 #include "platform/services.h"
 #include "platform/virtual_console.h"
 

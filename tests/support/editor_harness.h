@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/core/editor.h"
-#include "editor/core/line_record.h"
-#include "editor/core/loader.h"
+#include "editor/files/loader.h"
+#include "editor/state/editor.h"
+#include "editor/text/line_record.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/shell.h"

@@ -3,7 +3,7 @@
 // choice.
 #include <gtest/gtest.h>
 
-#include "editor/core/screen.h"
+#include "editor/screen/screen.h"
 #include "tests/support/editor_harness.h"
 #include "tests/support/screen_cells.h"
 

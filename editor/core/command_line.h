@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the editor: the parser that reads StartupOptions from the command
+// words, and how it reaches the machine while it reads them.
+#include <functional>
+#include <span>
+#include <string>
+
+#include "editor/state/startup_options.h"
+
+namespace kalmir {
+
+// How the parser reaches the machine: whether a name is an existing file or directory
+// (for words that are taken whole as file names), and loading of a defaults file
+// (true when it was read).
+struct OptionEnvironment {
+    std::function<bool(const std::string&)> exists;
+    std::function<bool(const std::string&)> is_directory;
+    std::function<bool(const std::string&)> load_all_defaults;  // "name.klm"
+};
+
+struct ParsedCommandLine {
+    StartupOptions options;
+    bool error = false;  // "Input parameter error..."
+};
+
+// Reads the command words (without the program name). The tail is lower-cased only for
+// matching options; names keep their case.
+ParsedCommandLine parse_command_line(std::span<const std::string> words,
+                                     const OptionEnvironment& env);
+
+}  // namespace kalmir

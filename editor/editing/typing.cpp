@@ -1,0 +1,36 @@
+#include "editor/editing/typing.h"
+
+#include "editor/screen/screen.h"
+#include "editor/state/editor.h"
+
+namespace kalmir {
+
+// A plain version: the character goes into the cursor line, pushing the rest right in
+// insert mode when the last column is free, and the cursor moves on. Word wrap, margins,
+// markers and the whoops ring come with the full editing keys.
+void type_character(Editor& ed, std::uint8_t c) {
+    auto& f = ed.cur();
+    if (f.cursor_row < screen_row::first_text || f.cursor_row > screen_row::last_text) return;
+    RecordIndex at = f.cursor_record();
+    if (at <= f.first || at >= f.end) return;
+    auto rec = ed.lines[at];
+    if (rec.is_special()) return;
+    const int capacity = ed.geometry.text_capacity;
+    const int col = f.text_column();
+    if (col < 1 || col > capacity) return;
+    if (ed.toggles.insert) {
+        if (rec.at(capacity) != ' ') {
+            ed.sys.console.beep();
+            return;
+        }
+        for (int i = capacity; i > col; --i)
+            rec.at(i) = rec.at(i - 1);
+    }
+    rec.at(col) = c;
+    recompute_text_length(rec);
+    f.modified = true;
+    if (col < capacity) ++f.cursor_col;
+    draw_row(ed, f.cursor_row);
+}
+
+}  // namespace kalmir

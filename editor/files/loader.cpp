@@ -1,0 +1,204 @@
+#include "editor/files/loader.h"
+
+#include <cctype>
+
+#include "editor/files/file_names.h"
+#include "editor/state/editor.h"
+#include "editor/text/stream_reader.h"
+
+namespace kalmir {
+namespace {
+
+// Hands finished records to the LineArea, before a moving insertion point, up to a limit.
+class LineAreaSink : public RecordSink {
+  public:
+    LineAreaSink(LineArea& lines, RecordIndex at, std::size_t limit)
+        : lines_(lines), at_(at), limit_(limit) {}
+    void store(ConstRecordView record) override {
+        lines_.insert_records(at_, record.bytes());
+        ++at_;
+        ++count_;
+    }
+    bool full() const override { return count_ >= limit_; }
+    std::size_t count() const { return count_; }
+
+  private:
+    LineArea& lines_;
+    RecordIndex at_;
+    std::size_t limit_;
+    std::size_t count_ = 0;
+};
+
+void append_special(LineArea& lines, SpecialLineType type) {
+    lines.insert_blank(lines.end());
+    make_special(lines[lines.end() - 1], type);
+}
+
+std::size_t last_separator(std::string_view name) {
+    return name.find_last_of("/\\:");
+}
+
+}  // namespace
+
+SpecCheck check_file_spec(const platform::DosFileSystem& files, std::string_view name) {
+    if (name.size() >= 2 && name[1] == ':' && !std::isalpha(static_cast<unsigned char>(name[0]))) {
+        return SpecCheck::illegal_drive;
+    }
+    if (!files.free_space(name)) return SpecCheck::cannot_access;
+    if (auto found = files.find(name)) {
+        return (found.value.attributes & platform::dos_attr::directory) ? SpecCheck::directory
+                                                                        : SpecCheck::exists;
+    }
+    std::size_t sep = last_separator(name);
+    if (sep == std::string_view::npos || name[sep] == ':' || (sep > 0 && name[sep - 1] == ':')) {
+        return SpecCheck::new_file;
+    }
+    std::string dir = sep == 0 ? std::string(name.substr(0, 1)) : std::string(name.substr(0, sep));
+    auto attrs = files.attributes(dir);
+    if (attrs && (attrs.value & platform::dos_attr::directory)) return SpecCheck::new_file;
+    return SpecCheck::no_path;
+}
+
+std::string cannot_access_message(const platform::DosFileSystem& files, std::string_view name) {
+    char letter = platform::drive_letter_of(name).value_or(files.drives().current_drive());
+    return std::string("Cannot access disk ") + letter + " ....";
+}
+
+void create_empty_file(Editor& ed, std::string name, std::uint8_t new_file_flag) {
+    FileState f;
+    f.first = ed.lines.end();
+    append_special(ed.lines, SpecialLineType::start);
+    ed.lines.insert_blank(ed.lines.end());
+    append_special(ed.lines, SpecialLineType::end);
+    f.end = ed.lines.end() - 1;
+    f.window_top = f.first;
+    f.new_file = new_file_flag;
+    f.name = std::move(name);
+    ed.files.files.push_back(std::move(f));
+    ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
+}
+
+LoadResult load_file(Editor& ed, const LoadRequest& req) {
+    LoadResult result;
+    if (!is_valid_file_name(req.name)) {
+        result.status = LoadStatus::dos_error;
+        result.error = platform::DosError::access_denied;
+        return result;
+    }
+    auto found = ed.sys.files.find(req.name);
+    if (!found) {
+        result.status = LoadStatus::dos_error;
+        result.error = found.error;
+        return result;
+    }
+    if (found.value.attributes & platform::dos_attr::directory) {
+        result.status = LoadStatus::dos_error;
+        result.error = platform::DosError::access_denied;
+        return result;
+    }
+    if (req.mode == 0 && found.value.size == 0) {
+        create_empty_file(ed, req.name, 2);
+        return result;
+    }
+    // mode 0 needs room for Start, one line and End
+    if (req.mode == 0 && ed.lines.free_records() < 3) {
+        result.status = LoadStatus::no_room;
+        return result;
+    }
+    auto opened = ed.sys.files.open(req.name, platform::OpenMode::read);
+    if (!opened) {
+        result.status = LoadStatus::dos_error;
+        result.error = opened.error;
+        return result;
+    }
+    platform::DosFile file = std::move(opened.value);
+    FileSource source(file);
+
+    ReaderSettings settings;
+    settings.buffer_bytes = ed.plan.read_buffer;
+    settings.unit = req.unit;
+    settings.from = req.from;
+    settings.for_count = req.for_count;
+    settings.page_text_lines = ed.defaults.page_text_lines();
+    settings.tab_stops = ed.tab_stops;
+
+    RecordIndex first = ed.lines.end();
+    RecordIndex at = req.mode == 0 ? first + 1 : req.insert_at;
+    std::size_t start_size = ed.lines.size();
+    if (req.mode == 0) append_special(ed.lines, SpecialLineType::start);
+    // Mode 0 keeps one record for the End line.
+    std::size_t limit = req.mode == 0 ? ed.lines.free_records() - 1
+                                      : std::min(req.room_records, ed.lines.free_records());
+    // one growth of the storage for most files: a record per 40 bytes (room that is never
+    // written costs address space only)
+    ed.lines.reserve(ed.lines.size() + found.value.size / 40 + 16);
+    LineAreaSink sink(ed.lines, at, limit);
+    ReadOutcome out = read_stream(source, found.value.size, ed.geometry, settings, sink);
+    result.paragraphs_read = out.paragraphs_read;
+    result.markers_lost = out.markers_lost;
+    result.records = sink.count();
+
+    if (out.error != platform::DosError::none || out.start_past_end) {
+        // nothing of a failed read stays in memory
+        ed.lines.erase(at, sink.count());
+        if (req.mode == 0) ed.lines.erase(first, ed.lines.size() - start_size);
+        result.status = out.start_past_end ? LoadStatus::start_past_end : LoadStatus::dos_error;
+        result.error = out.error;
+        return result;
+    }
+    if (req.mode == 0) {
+        if (sink.count() == 0) ed.lines.insert_blank(ed.lines.end());  // every file has a line
+        append_special(ed.lines, SpecialLineType::end);
+        FileState f;
+        f.first = first;
+        f.end = ed.lines.end() - 1;
+        f.window_top = first;
+        f.name = req.name;
+        f.bytes_read = out.paragraphs_read;
+        f.partial = out.too_large || req.from > 0 || req.for_count != 0xFFFF;
+        ed.files.files.push_back(std::move(f));
+        ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
+    }
+    if (out.too_large) result.status = LoadStatus::too_large;
+    return result;
+}
+
+std::string_view dos_error_message(platform::DosError error) {
+    using E = platform::DosError;
+    switch (error) {
+        case E::none:
+            return {};
+        case E::file_not_found:
+            return "Enter different name and/or path";
+        case E::too_many_open_files:
+            return "Too many open files";
+        case E::memory_blocks_damaged:
+        case E::insufficient_memory:
+            return "Insufficient buffer space to process file";
+        case E::disk_full:
+            return "Not enough room on this disk for file";
+        case E::write_protect:
+            return "Disk is Write-Protected!!!";
+        default:
+            return "Access denied. Check specification.";
+    }
+}
+
+std::string load_status_message(const LoadResult& result) {
+    switch (result.status) {
+        case LoadStatus::ok:
+            return {};
+        case LoadStatus::too_large:
+            return "File too large for buffer .....\r\nOnly reading part of file .....\r\n"
+                   "Press a letter key to continue.";
+        case LoadStatus::start_past_end:
+            return "Start line past end of file";
+        case LoadStatus::no_room:
+            return "Insufficient buffer space to process file";
+        case LoadStatus::dos_error:
+            return std::string(dos_error_message(result.error));
+    }
+    return {};
+}
+
+}  // namespace kalmir

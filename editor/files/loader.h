@@ -1,0 +1,71 @@
+#pragma once
+// Loading files: checking a file specification, reading a file through the stream reader
+// into a new file slot (mode 0) or into the current file (mode 1), creating the empty file,
+// and the messages for every load status.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "editor/text/record_index.h"
+#include "platform/dos_error.h"
+#include "platform/dos_files.h"
+
+namespace kalmir {
+
+struct Editor;
+
+enum class SpecCheck {
+    exists = 0,         // the file is there
+    illegal_drive = 1,  // "Illegal drive specified"
+    new_file = 2,       // not there, but its directory is
+    no_path = 3,        // "Specified path not found"
+    cannot_access = 4,  // the drive's directory is missing: "Cannot access disk X ...."
+    directory = 5,      // the name is a directory, not a file
+};
+
+// Checks a name before loading or saving it.
+SpecCheck check_file_spec(const platform::DosFileSystem& files, std::string_view name);
+// "Cannot access disk X ...." with the name's drive letter, or the current drive's.
+std::string cannot_access_message(const platform::DosFileSystem& files, std::string_view name);
+
+enum class LoadStatus {
+    ok,
+    too_large,       // the text read so far is kept
+    start_past_end,  // "Start line past end of file"
+    dos_error,       // see `error`
+    no_room,         // memory for the work areas is missing
+};
+
+struct LoadRequest {
+    std::string name;
+    int mode = 0;                  // 0 new file slot, 1 insert into the current file
+    RecordIndex insert_at;         // mode 1: the lines go before this record
+    std::size_t room_records = 0;  // mode 1: at most this many records
+    char unit = 'L';
+    std::uint16_t from = 0;
+    std::uint16_t for_count = 0xFFFF;
+};
+
+struct LoadResult {
+    LoadStatus status = LoadStatus::ok;
+    platform::DosError error = platform::DosError::none;
+    std::uint64_t paragraphs_read = 0;
+    bool markers_lost = false;
+    std::size_t records = 0;  // lines read (Start and End not counted)
+};
+
+// Reads a file. Mode 0 appends a new file (Start, lines, End) at the end of the LineArea
+// and adds it to the file table, current; mode 1 inserts the lines into the current file.
+LoadResult load_file(Editor& ed, const LoadRequest& request);
+// Appends an empty file (Start, one blank line, End) to the file table, current.
+void create_empty_file(Editor& ed, std::string name, std::uint8_t new_file_flag);
+
+// The message for a load (or save) status; empty for ok.
+std::string load_status_message(const LoadResult& result);
+// The message for a DOS error code of a file operation.
+std::string_view dos_error_message(platform::DosError error);
+
+inline constexpr std::string_view markers_lost_message =
+    "Some Print Markers have been lost.  Press a key to continue.";
+
+}  // namespace kalmir

@@ -1,0 +1,55 @@
+#pragma once
+// CommandTable: the editor's commands by name, and the hooks through which a lower layer
+// reaches a higher one. Each library registers its commands and fills its hooks at start-up
+// (app/command_table.cpp); the key tables and the menus (editor/keys) name commands only,
+// and the program refuses to start when a bound name or a hook is missing.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalmir {
+
+struct Editor;
+using Command = std::function<void(Editor&)>;
+
+// Calls from a lower layer into a higher one, each filled by the library that owns it.
+struct Hooks {
+    // Ctrl Break (Ctrl Scroll Lock): the key reader runs it as soon as the key comes, even
+    // inside a question or a menu. Leaving the editor.
+    Command quit_all;
+    // Runs before each key of the edit loop while a mail-merge print run is active.
+    Command check_merge_print_key;
+    // The /help option: the help-file browser of the command line, as the editor starts.
+    Command help_file_browser;
+};
+
+// The names of the hooks left empty.
+std::vector<std::string_view> missing_hooks(const Hooks& hooks);
+
+struct CommandTable {
+    std::map<std::string, Command, std::less<>> by_name;
+    Hooks hooks;
+
+    // Registers (or replaces) the command of a name.
+    void add(std::string name, Command command) { by_name[std::move(name)] = std::move(command); }
+    const Command* find(std::string_view name) const {
+        auto it = by_name.find(name);
+        return it == by_name.end() ? nullptr : &it->second;
+    }
+    // Runs the named command; false when no command of that name is registered.
+    bool run(Editor& ed, std::string_view name) const {
+        const Command* c = find(name);
+        if (!c || !*c) return false;
+        (*c)(ed);
+        return true;
+    }
+};
+
+// Runs the named command of the editor's command table (nothing when it has none).
+bool run_command(Editor& ed, std::string_view name);
+// Runs a hook of the editor's command table (nothing when it has none).
+void run_hook(Editor& ed, Command Hooks::*hook);
+
+}  // namespace kalmir

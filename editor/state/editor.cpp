@@ -1,0 +1,38 @@
+#include "editor/state/editor.h"
+
+namespace kalmir {
+
+Editor::Editor(platform::Services& services, DefaultsRecord defaults_record, StartupOptions startup,
+               Geometry g, MemoryPlan memory)
+    : sys(services),
+      defaults(defaults_record),
+      options(std::move(startup)),
+      geometry(g),
+      plan(memory),
+      lines(g, memory.line_area_records) {
+    toggles.insert = defaults.insert_on() != 0;
+    toggles.word_wrap = defaults.word_wrap_on() != 0;
+    toggles.two_spaces = defaults.sentence_spaces() != 0;
+    toggles.alt_numpad = defaults.alt_numpad_on() != 0;
+    toggles.enter_mode = defaults.enter_key_mode();
+    toggles.cursor_on_text = defaults.cursor_on_entry() != 0;
+    // every mark of the ruler is a tab stop (at most 30, within the text field)
+    for (int c = 1; c <= geometry.text_capacity && c <= 256 && tab_stops.size() < 30; ++c) {
+        std::uint8_t mark = defaults.tab_ruler(c);
+        if (mark == 0) break;
+        if (mark != ' ') tab_stops.push_back(static_cast<std::uint8_t>(c));
+    }
+}
+
+bool end_replay(Editor& ed) {
+    auto& kb = ed.keyboard;
+    kb.replay_keys.clear();
+    kb.replay_position = 0;
+    kb.macro_state = macro_state::idle;
+    if (!kb.literal_entry) return false;
+    kb.literal_entry = false;
+    ed.toggles.insert = kb.saved_insert;
+    return true;
+}
+
+}  // namespace kalmir

@@ -1,0 +1,69 @@
+#pragma once
+// Editor: everything one run of the editor works on, handed to every command: the machine
+// (console, files, printer, clock, shell), the defaults record, the options of the command
+// line, the LineArea with the files in it, the marked area, the whoops ring, the tab stops
+// and the state of the screen and the keyboard. It is plain data that every layer may read;
+// the behaviour lives in the library that owns each part (editor/screen draws, editor/keys
+// reads keys, editor/blocks marks, ...).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/config/defaults_record.h"
+#include "editor/state/commands.h"
+#include "editor/state/file_state.h"
+#include "editor/state/keyboard_state.h"
+#include "editor/state/marked_area.h"
+#include "editor/state/screen_state.h"
+#include "editor/state/startup_options.h"
+#include "editor/state/whoops_ring.h"
+#include "editor/text/geometry.h"
+#include "editor/text/line_area.h"
+#include "editor/text/memory_plan.h"
+#include "platform/services.h"
+
+namespace kalmir {
+
+// Start-up copies of the editing toggles.
+struct Toggles {
+    bool insert = false;
+    bool word_wrap = true;
+    bool two_spaces = true;  // after a sentence end when reformatting
+    bool alt_numpad = false;
+    std::uint8_t enter_mode = 1;
+    bool cursor_on_text = true;  // where the cursor starts in a file
+};
+
+struct Editor {
+    Editor(platform::Services& services, DefaultsRecord defaults, StartupOptions options,
+           Geometry geometry, MemoryPlan plan);
+
+    platform::Services& sys;
+    DefaultsRecord defaults;
+    StartupOptions options;
+    Geometry geometry;
+    MemoryPlan plan;
+    LineArea lines;
+    FileTable files;
+    MarkedArea mark;
+    WhoopsRing whoops;
+    Toggles toggles;
+    ScreenState screen;
+    KeyboardState keyboard;
+    // The commands by name and the key tables (set when the edit loop starts).
+    const CommandTable* commands = nullptr;
+    // The last message a failed command reported.
+    std::string last_message;
+    // Tab stops (ascending text columns) of the current tab ruler.
+    std::vector<std::uint8_t> tab_stops;
+
+    FileState& cur() { return files.cur(); }
+    const FileState& cur() const { return files.cur(); }
+};
+
+// Ends a running keystroke-macro replay: its keys dropped, the macro state idle, literal
+// entry ended with the insert toggle given back. True when literal entry ended (the caller
+// shows the cursor shape of the insert toggle).
+bool end_replay(Editor& ed);
+
+}  // namespace kalmir

@@ -1,0 +1,42 @@
+#include "editor/state/line_ops.h"
+
+#include "editor/state/abort.h"
+#include "editor/state/editor.h"
+
+namespace kalmir {
+
+RecordIndex insert_line_below(Editor& ed, RecordIndex below) {
+    ensure_room(ed, static_cast<std::size_t>(ed.geometry.record_paragraphs()));
+    RecordIndex at = below + 1;
+    ed.lines.insert_blank(at);
+    FileState& f = ed.cur();
+    f.end += 1;
+    ed.files.shift_after(ed.files.current, 1);
+    // a mark wholly after the line moves down; a mark holding the line grows by one
+    if (ed.mark.active()) {
+        if (ed.mark.start.record > below) {
+            ed.mark.start.record += 1;
+            ed.mark.end.record += 1;
+        } else if (ed.mark.end.record >= below) {
+            ed.mark.end.record += 1;
+        }
+    }
+    f.modified = true;
+    return at;
+}
+
+void delete_line(Editor& ed, RecordIndex at) {
+    FileState& f = ed.cur();
+    ed.whoops.save(ed.lines[at].bytes());
+    f.modified = true;
+    if (f.record_count() <= 3) {
+        make_blank(ed.lines[at]);
+        return;
+    }
+    ed.lines.erase(at);
+    f.end -= 1;
+    ed.files.shift_after(ed.files.current, -1);
+    ed.mark.record_deleted(at);
+}
+
+}  // namespace kalmir

@@ -1,0 +1,433 @@
+#include "editor/text/stream_reader.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace kalmir {
+namespace {
+
+constexpr int cr = 0x0D;
+constexpr int lf = 0x0A;
+constexpr int ff = 0x0C;
+constexpr int bel = 0x07;
+constexpr int tab = 0x09;
+constexpr int marker_prefix = 0xFF;
+constexpr int end = ChunkedInput::end_of_input;
+
+// Bytes stored as they are: everything but the line, page, TAB, NUL and marker bytes.
+constexpr std::array<bool, 256> ordinary_bytes = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[static_cast<std::size_t>(b)] = true;
+    for (int b : {cr, lf, ff, tab, 0x00, marker_prefix})
+        t[static_cast<std::size_t>(b)] = false;
+    return t;
+}();
+
+bool is_marker_code(int k) {
+    return k >= 0x01 && k <= 0x0C;
+}
+bool is_special_code(int k) {
+    return k >= 0x0D && k <= 0x1B;
+}
+
+// Counts lines into pages for from and for given in pages: a page ends when it is full
+// (unless a page line follows at once) or at a page line. Header and footer definitions,
+// mail-merge and no-print definitions and the other special lines do not count.
+class PageCounter {
+  public:
+    explicit PageCounter(int lines_per_page)
+        : lines_per_page_(lines_per_page > 0 ? lines_per_page : 1) {}
+
+    // A text line; returns the number of pages it completed (0 or 1).
+    int text_line(int next_byte) {
+        if (definition_ != 0 || skipping_) return 0;
+        if (++lines_ >= lines_per_page_ && next_byte != ff) {
+            lines_ = 0;
+            return 1;
+        }
+        return 0;
+    }
+    // A page line: the number of pages it moves the page counter on.
+    std::uint64_t page_line(bool user, std::uint8_t kind, std::uint16_t number,
+                            std::uint64_t counter) {
+        lines_ = 0;
+        if (!user) return 1;
+        if (kind == page_absolute) {
+            // the page after the line is page `number`
+            std::uint64_t target = number > 0 ? number - 1u : 0u;
+            return target > counter ? target - counter : 0;
+        }
+        return static_cast<std::uint64_t>(number) + 1;
+    }
+    void special_line(SpecialLineType t) {
+        using T = SpecialLineType;
+        switch (t) {
+            case T::begin_header:
+                definition_ = 1;
+                break;
+            case T::begin_footer:
+                definition_ = 2;
+                break;
+            case T::end_header:
+            case T::end_footer:
+                definition_ = 0;
+                break;
+            case T::begin_mail_merge:
+            case T::begin_no_print:
+                skipping_ = true;
+                break;
+            case T::end_mail_merge:
+            case T::end_no_print:
+                skipping_ = false;
+                break;
+            default:
+                break;
+        }
+    }
+    bool in_definition() const { return definition_ != 0 || skipping_; }
+
+  private:
+    int lines_per_page_;
+    int lines_ = 0;
+    int definition_ = 0;  // 1 inside a header definition, 2 inside a footer definition
+    bool skipping_ = false;
+};
+
+class Converter {
+  public:
+    Converter(ChunkedInput& in, const Geometry& g, const ReaderSettings& s, RecordSink& sink)
+        : in_(in),
+          g_(g),
+          s_(s),
+          sink_(sink),
+          work_(static_cast<std::size_t>(g.record_size)),
+          rec_(work_, g_),
+          pages_(s.page_text_lines) {}
+
+    ReadOutcome run();
+
+  private:
+    bool skip_to_from();
+    void start_line();
+    // Returns false when reading stops (for count used up, sink full).
+    bool finish_line();
+    void store_blank_from_input() { store_char(' '); }
+    void store_char(int ch);
+    // Copies a run of ordinary bytes that fits the line in one go; false if there is none.
+    bool store_run();
+    void wrap_line(int ch);
+    bool read_page_line();
+    void count_done_pages(std::uint64_t pages);
+
+    ChunkedInput& in_;
+    const Geometry& g_;
+    const ReaderSettings& s_;
+    RecordSink& sink_;
+    std::vector<std::uint8_t> work_;
+    RecordView rec_;
+    PageCounter pages_;
+    ReadOutcome out_;
+    std::uint32_t for_left_ = 0xFFFF;
+    bool counting_ = false;  // for count active
+    int col_ = 0;            // text columns stored in the line
+    int last_blank_col_ = 0;
+    std::uint64_t after_last_blank_ = 0;
+    int carry_ = -1;  // a character that starts the next line
+    bool stop_ = false;
+};
+
+void Converter::start_line() {
+    make_blank(rec_);
+    col_ = 0;
+    last_blank_col_ = 0;
+    in_.keep_from(in_.position());
+    if (carry_ >= 0) {
+        int ch = carry_;
+        carry_ = -1;
+        store_char(ch);
+    }
+}
+
+void Converter::count_done_pages(std::uint64_t pages) {
+    if (pages >= for_left_)
+        for_left_ = 0;
+    else
+        for_left_ -= static_cast<std::uint32_t>(pages);
+}
+
+bool Converter::finish_line() {
+    if (!rec_.is_special()) {
+        // everything after the stored columns is blank already
+        int n = col_;
+        while (n > 0 && rec_.at(n) == ' ')
+            --n;
+        rec_.set_text_length(n);
+    }
+    sink_.store(rec_);
+    ++out_.records;
+    if (counting_) {
+        if (s_.unit == 'P') {
+            if (rec_.type() == SpecialLineType::auto_page ||
+                rec_.type() == SpecialLineType::user_page) {
+                count_done_pages(1);
+            } else if (rec_.is_special()) {
+                pages_.special_line(rec_.type());
+            } else {
+                count_done_pages(static_cast<std::uint64_t>(pages_.text_line(in_.peek())));
+            }
+        } else if (for_left_ > 0) {
+            --for_left_;
+        }
+        if (for_left_ == 0) return false;
+    }
+    if (sink_.full()) {
+        if (carry_ >= 0 || !in_.at_end()) out_.too_large = true;
+        return false;
+    }
+    return true;
+}
+
+void Converter::store_char(int ch) {
+    if (col_ >= g_.text_capacity) {
+        wrap_line(ch);
+        return;
+    }
+    rec_.at(++col_) = static_cast<std::uint8_t>(ch);
+    if (ch == ' ') {
+        last_blank_col_ = col_;
+        after_last_blank_ = in_.position();
+    }
+}
+
+bool Converter::store_run() {
+    auto avail = in_.available();
+    std::size_t room = static_cast<std::size_t>(g_.text_capacity - col_);
+    std::size_t limit = std::min(avail.size(), room);
+    std::size_t n = 0;
+    while (n < limit && ordinary_bytes[avail[n]])
+        ++n;
+    if (n == 0) return false;
+    std::memcpy(&rec_.at(col_ + 1), avail.data(), n);
+    for (std::size_t j = n; j-- > 0;) {
+        if (avail[j] == ' ') {
+            last_blank_col_ = col_ + static_cast<int>(j) + 1;
+            after_last_blank_ = in_.position() + j + 1;
+            break;
+        }
+    }
+    col_ += static_cast<int>(n);
+    in_.advance(n);
+    return true;
+}
+
+// The text field is full and another character comes.
+void Converter::wrap_line(int ch) {
+    if (ch == ' ') {
+        // the line ends here; the blank begins the next one
+        carry_ = ' ';
+    } else if (last_blank_col_ > 0) {
+        // cut after the last blank and read the rest again for the next line, markers included
+        for (int c = last_blank_col_ + 1; c <= g_.text_capacity; ++c)
+            rec_.at(c) = ' ';
+        int kept = 0;
+        for (int k = 0; k < rec_.marker_count(); ++k) {
+            auto m = rec_.marker(k);
+            if (m.column <= last_blank_col_) rec_.set_marker(kept++, m);
+        }
+        rec_.set_marker_count(kept);
+        in_.rewind(after_last_blank_);
+    } else {
+        carry_ = ch;  // no blank: cut hard at the full width
+    }
+    if (!finish_line()) {
+        stop_ = true;
+        return;
+    }
+    start_line();
+}
+
+// After a 0x0C at the start of a line: an Auto-Page line, or a User-Page line when LF
+// (absolute) or BEL (relative) and a 16-bit page number follow.
+bool Converter::read_page_line() {
+    int kind = in_.peek();
+    if (kind == lf || kind == bel) {
+        in_.get();
+        int lo = in_.get();
+        int hi = in_.get();
+        std::uint16_t number =
+            static_cast<std::uint16_t>((lo < 0 ? 0 : lo) | ((hi < 0 ? 0 : hi) << 8));
+        rec_.set_page(static_cast<std::uint8_t>(kind), number);
+        make_special(rec_, SpecialLineType::user_page);
+    } else {
+        make_special(rec_, SpecialLineType::auto_page);
+    }
+    return true;
+}
+
+bool Converter::skip_to_from() {
+    std::uint64_t count = 0;
+    bool line_start = true;
+    while (count < s_.from) {
+        int c = in_.get();
+        if (c == end) return false;
+        if (c == cr || (c == lf && in_.lf_line_ends())) {
+            if (c == cr && in_.peek() == lf) in_.get();
+            line_start = true;
+            if (s_.unit == 'P')
+                count += static_cast<std::uint64_t>(pages_.text_line(in_.peek()));
+            else
+                ++count;
+        } else if (c == ff && line_start) {
+            int kind = in_.peek();
+            bool user = kind == lf || kind == bel;
+            std::uint16_t number = 0;
+            if (user) {
+                in_.get();
+                int lo = in_.get();
+                int hi = in_.get();
+                number = static_cast<std::uint16_t>((lo < 0 ? 0 : lo) | ((hi < 0 ? 0 : hi) << 8));
+            }
+            if (s_.unit == 'P')
+                count += pages_.page_line(user, static_cast<std::uint8_t>(kind), number, count);
+            else
+                ++count;
+        } else if (c == marker_prefix) {
+            int k = in_.peek();
+            if (is_marker_code(k)) {
+                in_.get();
+            } else if (is_special_code(k) && line_start) {
+                in_.get();
+                auto type = static_cast<SpecialLineType>(k - 12);
+                if (s_.unit == 'P') {
+                    if (type == SpecialLineType::auto_page)
+                        count += pages_.page_line(false, 0, 0, count);
+                    else if (type == SpecialLineType::user_page)
+                        count += pages_.page_line(true, page_relative, 0, count);
+                    else
+                        pages_.special_line(type);
+                } else {
+                    ++count;
+                }
+            } else {
+                line_start = false;
+            }
+        } else {
+            line_start = false;
+        }
+    }
+    // Reading begins with the next byte; a line that began before it is not finished.
+    return true;
+}
+
+ReadOutcome Converter::run() {
+    if (s_.from > 0 && !skip_to_from()) {
+        out_.start_past_end = true;
+        out_.error = in_.error();
+        out_.paragraphs_read = in_.paragraphs_read();
+        return out_;
+    }
+    if (s_.from > 0 && in_.at_end()) {
+        // the lines to skip were all there were
+        out_.start_past_end = true;
+        out_.paragraphs_read = in_.paragraphs_read();
+        return out_;
+    }
+    counting_ = s_.for_count != 0xFFFF;
+    for_left_ = s_.for_count;
+    if (sink_.full()) {
+        out_.too_large = !in_.at_end();
+        return out_;
+    }
+    start_line();
+    while (!stop_) {
+        if (col_ < g_.text_capacity && store_run()) continue;
+        int c = in_.get();
+        if (c == end) {
+            if (col_ > 0 || rec_.marker_count() > 0 || carry_ >= 0) finish_line();
+            break;
+        }
+        bool line_done = false;
+        switch (c) {
+            case cr:
+                if (in_.peek() == lf) in_.get();
+                line_done = true;
+                break;
+            case lf:
+                if (in_.lf_line_ends())
+                    line_done = true;
+                else
+                    store_blank_from_input();
+                break;
+            case ff:
+                if (col_ == 0) {
+                    if (rec_.marker_count() > 0) out_.markers_lost = true;
+                    line_done = read_page_line();
+                } else {
+                    store_blank_from_input();
+                }
+                break;
+            case tab: {
+                int stop = 0;
+                for (auto s : s_.tab_stops) {
+                    if (s > col_ + 1) {
+                        stop = s;
+                        break;
+                    }
+                }
+                if (stop == 0 || stop > g_.text_capacity) {
+                    line_done = true;
+                } else {
+                    while (col_ < stop - 1)
+                        store_char(' ');
+                    // the TAB's blanks all lead back to the byte after the TAB
+                }
+                break;
+            }
+            case 0x00:
+                store_char('0');
+                break;
+            case marker_prefix: {
+                int k = in_.get();
+                if (is_marker_code(k)) {
+                    if (!add_marker(rec_, PrinterMarker{static_cast<std::uint8_t>(col_ + 1),
+                                                        static_cast<std::uint8_t>(k)})) {
+                        out_.markers_lost = true;
+                    }
+                } else if (is_special_code(k) && col_ == 0) {
+                    if (rec_.marker_count() > 0) out_.markers_lost = true;
+                    make_special(rec_, static_cast<SpecialLineType>(k - 12));
+                    line_done = true;
+                } else {
+                    // not a marker or a special line here: a blank, and the byte after the
+                    // 0xFF is read again as an ordinary byte
+                    if (k != end) in_.rewind(in_.position() - 1);
+                    store_blank_from_input();
+                }
+                break;
+            }
+            default:
+                store_char(c);
+                break;
+        }
+        if (line_done && !stop_) {
+            if (!finish_line()) break;
+            start_line();
+        }
+    }
+    out_.error = in_.error();
+    out_.paragraphs_read = in_.paragraphs_read();
+    return out_;
+}
+
+}  // namespace
+
+ReadOutcome read_stream(ByteSource& source, std::uint64_t size, const Geometry& g,
+                        const ReaderSettings& settings, RecordSink& sink) {
+    ChunkedInput in(source, size, settings.buffer_bytes);
+    Converter conv(in, g, settings, sink);
+    return conv.run();
+}
+
+}  // namespace kalmir

@@ -1,0 +1,46 @@
+#pragma once
+// The stream reader: turns the stream form of text (lines ending CR LF, printer markers as
+// 0xFF and a code, special lines as 0xFF and type + 12, page lines as 0x0C forms) into
+// LineRecords, one at a time, handing each to a RecordSink. It expands TABs through the tab
+// stops, breaks lines longer than the text field at their last blank, skips to a first line
+// or page and stops after a number of lines or pages.
+#include <cstdint>
+#include <span>
+
+#include "editor/text/chunked_input.h"
+#include "editor/text/line_record.h"
+
+namespace kalmir {
+
+class RecordSink {
+  public:
+    virtual ~RecordSink() = default;
+    // Takes one finished record.
+    virtual void store(ConstRecordView record) = 0;
+    // No more records fit.
+    virtual bool full() const = 0;
+};
+
+struct ReaderSettings {
+    std::size_t buffer_bytes = 4096;   // the read buffer: (read_buffer_k + 1) x 1024
+    char unit = 'L';                   // 'L' lines or 'P' pages for from and for
+    std::uint16_t from = 0;            // lines (pages) to skip
+    std::uint16_t for_count = 0xFFFF;  // lines (pages) to read; 0xFFFF to the end
+    int page_text_lines = 55;
+    std::span<const std::uint8_t> tab_stops;  // ascending text columns
+};
+
+struct ReadOutcome {
+    platform::DosError error = platform::DosError::none;
+    bool too_large = false;       // the sink filled before the input ended
+    bool start_past_end = false;  // the input ended before the first line to read
+    bool markers_lost = false;    // a printer marker found no free slot
+    std::uint64_t paragraphs_read = 0;
+    std::size_t records = 0;
+};
+
+// Reads `size` bytes of stream from `source` into `sink`.
+ReadOutcome read_stream(ByteSource& source, std::uint64_t size, const Geometry& g,
+                        const ReaderSettings& settings, RecordSink& sink);
+
+}  // namespace kalmir
