@@ -1,22 +1,147 @@
 #include "app/command_table.h"
 
+#include <array>
+
+#include "editor/core/command_check.h"
+#include "editor/editing/typing.h"
 #include "editor/files/file_commands.h"
 #include "editor/keys/keyboard_commands.h"
 
 namespace kalmir {
 namespace {
 
-// The hooks of the parts not built yet.
-void not_built_yet(Editor&) {}
+// The commands the key tables and the menus name that are not built yet, by the library
+// that will hold them. Their keys and menu rows say "This function is not yet available.".
+// A name leaves this list when its command is registered below.
+constexpr auto not_built_yet = std::to_array<std::string_view>({
+    // editor/editing: cursor movement and line editing
+    "cursor_up",
+    "cursor_down",
+    "cursor_left",
+    "cursor_right",
+    "window_top_row",
+    "window_bottom_row",
+    "line_start",
+    "line_end",
+    "word_left",
+    "word_right",
+    "page_up",
+    "page_down",
+    "file_top",
+    "file_bottom",
+    "paragraph_up",
+    "paragraph_down",
+    "tab_right",
+    "tab_left",
+    "enter_key",
+    "backspace",
+    "delete_character",
+    "insert_toggle",
+    "insert_line_below",
+    "insert_line_below_same_column",
+    "insert_line_above",
+    "delete_line",
+    "erase_to_end_of_line",
+    "word_wrap_toggle",
+    "enter_mode_switch",
+    "set_book_marker",
+    "return_to_book_marker",
+    "whoops",
+    "split_line",
+    "where_are_we",
+    "date_stamp",
+    "time_stamp",
+    // editor/files: saving, several files in memory
+    "save_file",
+    "save_marked_area",
+    "save_and_remove_file",
+    "next_file",
+    "previous_file",
+    // editor/format: ruler, reformat, paging and special lines, printer markers
+    "modify_tabs",
+    "one_space_after_sentence",
+    "two_spaces_after_sentence",
+    "reformat_marked",
+    "justify_marked",
+    "centre_marked",
+    "reformat_paragraph",
+    "justify_paragraph",
+    "centre_paragraph",
+    "insert_auto_pages",
+    "delete_auto_pages",
+    "user_page_line",
+    "set_page_reference",
+    "insert_begin_no_reformat",
+    "insert_end_no_reformat",
+    "insert_header_definition",
+    "insert_footer_definition",
+    "insert_paragraph_marker",
+    "insert_no_print_definition",
+    "printer_code_menu",
+    // editor/blocks: marking, copy/move/delete, sort/align/sum/case, character graphics
+    "mark_lines",
+    "mark_string",
+    "mark_block",
+    "unmark",
+    "move_below_cursor",
+    "move_at_cursor",
+    "copy_below_cursor",
+    "copy_at_cursor",
+    "delete_marked",
+    "sort_lines",
+    "sort_column",
+    "align_on_character",
+    "add_numbers",
+    "upper_case",
+    "lower_case",
+    "define_box",
+    "mark_box_corner",
+    "draw_box",
+    "erase_box_mark",
+    "erase_box",
+    "fill_box_mark",
+    "fill_box",
+    "get_fill_character",
+    "put_fill_character",
+    "drag_toggle",
+    // editor/commands: the command line, find and replace
+    "command_line_toggle",
+    "execute_command_line",
+    "replace_start",
+    "find_next",
+    "ask_replace",
+    "ask_find_next",
+    // editor/print
+    "print_options",
+    "stop_printing",
+    // editor/merge
+    "insert_mail_merge_definition",
+    // editor/spell
+    "spell_check_from_word",
+    "spell_add_word",
+    "spell_check_word",
+    // editor/config: defaults panels and storage, database import
+    "modify_defaults",
+    "save_defaults",
+    "recall_defaults",
+    "import_database",
+});
 
 }  // namespace
+
+std::span<const std::string_view> commands_not_built_yet() {
+    return not_built_yet;
+}
 
 CommandTable build_command_table() {
     CommandTable table;
     register_keyboard_commands(table);
     register_file_commands(table);
-    table.hooks.check_merge_print_key = not_built_yet;
-    table.hooks.help_file_browser = not_built_yet;
+    register_typing_commands(table);
+    for (std::string_view name : not_built_yet)
+        table.add_stand_in(name, not_yet_available);
+    table.hooks.check_merge_print_key = not_yet_available;
+    table.hooks.help_file_browser = not_yet_available;
     return table;
 }
 

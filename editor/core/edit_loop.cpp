@@ -16,8 +16,6 @@ constexpr KeyCode esc = 0x011B;
 constexpr KeyCode enter = 0x1C0D;
 constexpr KeyCode ctrl_g = 0x2207;
 constexpr KeyCode ctrl_y = 0x1519;
-constexpr std::uint8_t hard_space_char = 0x16;
-constexpr std::uint8_t soft_period_char = 0xFA;
 
 // Runs the command a key table binds to the key; false when the table does not hold it.
 bool run_binding(Editor& ed, const CommandTable& commands, std::span<const KeyBinding> table,
@@ -66,13 +64,7 @@ void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
     }
     if (is_special_key(key)) {
         auto code = static_cast<std::uint8_t>(key & 0xFF);
-        if (code == special::soft_period) {
-            type_character(ed, soft_period_char);
-        } else if (code == special::hard_space) {
-            type_character(ed, hard_space_char);
-        } else if (auto name = find_special_binding(code); !name.empty()) {
-            commands.run(ed, name);
-        }
+        if (auto name = find_special_binding(code); !name.empty()) commands.run(ed, name);
         return;
     }
     auto c = static_cast<std::uint8_t>(key & 0xFF);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/config/defaults_file.h"
+#include "editor/core/command_check.h"
 #include "editor/core/command_line.h"
 #include "editor/core/edit_loop.h"
 #include "editor/files/loader.h"
@@ -55,6 +56,13 @@ void wait_for_key(platform::Services& sys) {
 
 int run_kalmir(std::span<const std::string> args, platform::Services& sys,
                const CommandTable& commands) {
+    // A key bound to no command, or an empty hook, is a fault of the program itself.
+    if (auto faults = command_table_faults(commands); !faults.empty()) {
+        say_line(sys, "KALMIR cannot start: its command table is incomplete.");
+        for (const auto& fault : faults)
+            say_line(sys, "  " + fault);
+        return 2;
+    }
     // The memory the program may use; not even room for itself ends the run at once.
     std::uint64_t memory = MemoryPlan::default_memory;
     if (const char* setting = std::getenv("KALMIR_MEMORY")) {

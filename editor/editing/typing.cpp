@@ -4,6 +4,12 @@
 #include "editor/state/editor.h"
 
 namespace kalmir {
+namespace {
+
+constexpr std::uint8_t hard_space_char = 0x16;
+constexpr std::uint8_t soft_period_char = 0xFA;
+
+}  // namespace
 
 // A plain version: the character goes into the cursor line, pushing the rest right in
 // insert mode when the last column is free, and the cursor moves on. Word wrap, margins,
@@ -31,6 +37,11 @@ void type_character(Editor& ed, std::uint8_t c) {
     f.modified = true;
     if (col < capacity) ++f.cursor_col;
     draw_row(ed, f.cursor_row);
+}
+
+void register_typing_commands(CommandTable& table) {
+    table.add("type_hard_space", [](Editor& ed) { type_character(ed, hard_space_char); });
+    table.add("type_soft_period", [](Editor& ed) { type_character(ed, soft_period_char); });
 }
 
 }  // namespace kalmir

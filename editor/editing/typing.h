@@ -3,11 +3,15 @@
 // that is neither a command nor refused.
 #include <cstdint>
 
-namespace kalmir {
+#include "editor/state/commands.h"
 
-struct Editor;
+namespace kalmir {
 
 // Types c at the cursor (insert or overtype as the insert toggle says).
 void type_character(Editor& ed, std::uint8_t c);
+
+// The characters of the editor-made keys: the hard space (Ctrl Space) and the soft period
+// (Ctrl .).
+void register_typing_commands(CommandTable& table);
 
 }  // namespace kalmir

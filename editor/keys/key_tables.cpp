@@ -1,6 +1,9 @@
 #include "editor/keys/key_tables.h"
 
+#include <algorithm>
 #include <array>
+
+#include "editor/keys/menus.h"
 
 namespace kalmir {
 namespace {
@@ -150,6 +153,21 @@ std::span<const SpecialBinding> special_key_table() {
 
 bool honoured_in_tab_mode(KeyCode key) {
     return key == 0x4900 || key == 0x5100 || key == 0x8400 || key == 0x7600;
+}
+
+std::vector<std::string_view> bound_command_names() {
+    std::vector<std::string_view> names;
+    for (const auto& b : first_table)
+        names.push_back(b.command);
+    for (const auto& b : second_table)
+        names.push_back(b.command);
+    for (const auto& b : special_table)
+        names.push_back(b.command);
+    collect_command_names(blocking_functions_menu(), names);
+    collect_command_names(miscellaneous_options_menu(), names);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 std::string_view find_binding(std::span<const KeyBinding> table, KeyCode key) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/key_event.h"
 
@@ -28,6 +29,9 @@ std::span<const SpecialBinding> special_key_table();
 
 // Keys of the second table that still work in TAB mode.
 bool honoured_in_tab_mode(KeyCode key);
+
+// Every command name the key tables and the menus bind, each once.
+std::vector<std::string_view> bound_command_names();
 
 // The command a key runs in a table; empty when the table does not hold the key.
 std::string_view find_binding(std::span<const KeyBinding> table, KeyCode key);

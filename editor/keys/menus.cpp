@@ -52,6 +52,15 @@ const MenuEntry* find_menu_entry(const MenuDef& menu, platform::KeyCode key) {
     return nullptr;
 }
 
+void collect_command_names(const MenuDef& menu, std::vector<std::string_view>& names) {
+    for (const auto& e : menu.entries) {
+        if (e.submenu)
+            collect_command_names(*e.submenu, names);
+        else
+            names.push_back(e.command);
+    }
+}
+
 void run_menu(Editor& ed, const MenuDef& menu) {
     auto text = menu_box_text(menu);
     draw_box_text(ed, menu_origin(ed, menu_width), menu_width, menu_height(menu), text,
@@ -70,9 +79,9 @@ void run_menu(Editor& ed, const MenuDef& menu) {
             run_menu(ed, *e->submenu);
             return;
         }
-        // A command that is not there yet leaves nothing behind but the redrawn window.
-        bool available = ed.commands && ed.commands->find(e->command);
-        if (e->remove_box || !available) redraw_window(ed);
+        // A command not built yet says so with the box removed.
+        const bool built = ed.commands && ed.commands->built(e->command);
+        if (e->remove_box || !built) redraw_window(ed);
         run_command(ed, e->command);
         return;
     }

@@ -45,6 +45,9 @@ const MenuEntry* find_menu_entry(const MenuDef& menu, platform::KeyCode key);
 // leaves the menu; other keys are ignored) and runs it.
 void run_menu(Editor& ed, const MenuDef& menu);
 
+// The names of the commands a menu and its submenus run.
+void collect_command_names(const MenuDef& menu, std::vector<std::string_view>& names);
+
 // The menus of F7 and F8 and their submenus.
 const MenuDef& blocking_functions_menu();
 const MenuDef& marking_areas_menu();

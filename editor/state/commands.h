@@ -5,6 +5,7 @@
 // and the program refuses to start when a bound name or a hook is missing.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,22 @@ std::vector<std::string_view> missing_hooks(const Hooks& hooks);
 
 struct CommandTable {
     std::map<std::string, Command, std::less<>> by_name;
+    // The names whose command is a stand-in for one not built yet.
+    std::set<std::string, std::less<>> not_built;
     Hooks hooks;
 
     // Registers (or replaces) the command of a name.
-    void add(std::string name, Command command) { by_name[std::move(name)] = std::move(command); }
+    void add(std::string name, Command command) {
+        not_built.erase(name);
+        by_name[std::move(name)] = std::move(command);
+    }
+    // Registers a stand-in for a command not built yet, unless the name has its command.
+    void add_stand_in(std::string_view name, const Command& stand_in) {
+        if (find(name)) return;
+        not_built.emplace(name);
+        by_name.emplace(name, stand_in);
+    }
+    bool built(std::string_view name) const { return find(name) && !not_built.contains(name); }
     const Command* find(std::string_view name) const {
         auto it = by_name.find(name);
         return it == by_name.end() ? nullptr : &it->second;

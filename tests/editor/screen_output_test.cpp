@@ -1,6 +1,7 @@
 // The display back ends: ANSI sequences, the ANSI.SYS check, and that direct, BIOS and ANSI
 // modes leave the same picture on the screen.
 #include "editor/screen/screen_output.h"
+#include "app/command_table.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(AnsiMode, MissingDriverPrintsTheBoxAndEndsTheProgram) {
     EditorHarness h;
     h.console.set_ansi_sys_installed(false);
     const std::vector<std::string> args{"/ansi"};
-    kalmir::CommandTable commands;
+    const kalmir::CommandTable commands = build_command_table();
     EXPECT_EQ(run_kalmir(args, h.sys, commands), 0);
     EXPECT_FALSE(h.console.full_screen());
     const std::string& out = h.console.stdout_bytes();

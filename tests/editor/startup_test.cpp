@@ -1,6 +1,7 @@
 // Starting the editor: what it says on the console before the screen exists, and how it ends
 // on bad input.
 #include "editor/core/startup.h"
+#include "app/command_table.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,10 @@ struct Run {
 };
 
 Run start(Machine& m, std::vector<std::string> args) {
-    CommandTable none;
+    const CommandTable commands = build_command_table();
     int rc = 0;
     try {
-        rc = run_kalmir(args, m.sys, none);
+        rc = run_kalmir(args, m.sys, commands);
     } catch (const platform::InputExhausted&) {
     }
     return {rc, m.console.stdout_bytes()};
