@@ -46,6 +46,8 @@ class DosFile {
     DosResult<std::size_t> write(std::span<const std::uint8_t> bytes);
     DosResult<std::uint64_t> seek(std::uint64_t offset);
     DosResult<std::uint64_t> size() const;
+    // Flushes what was written to the disk.
+    DosError sync();
     DosError close();
 
   private:
