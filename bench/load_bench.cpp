@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
+#include "bench_document.h"
 #include "editor/state/editor.h"
 #include "editor/state/line_ops.h"
 #include "editor/files/loader.h"
@@ -19,33 +19,6 @@
 namespace {
 
 using namespace kalmir;
-
-constexpr std::size_t target_bytes = 50u << 20;
-
-// A text of sentences in lines of 40..100 characters, CR LF ended, with a marker now and then.
-const std::string& document_path() {
-    static const std::string path = [] {
-        std::string p = (std::filesystem::temp_directory_path() / "kalmir-bench-50mb.txt").string();
-        if (std::filesystem::exists(p) && std::filesystem::file_size(p) >= target_bytes) return p;
-        std::mt19937 rng(1);
-        const char* words[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog",
-                               "letter", "office", "printer", "margin", "paragraph", "Sincerely,"};
-        std::string text;
-        text.reserve(target_bytes + 200);
-        while (text.size() < target_bytes) {
-            std::size_t len = 40 + rng() % 61, start = text.size();
-            while (text.size() - start < len) {
-                if (rng() % 50 == 0) text += "\xFF\x03";
-                text += words[rng() % std::size(words)];
-                text += ' ';
-            }
-            text += "\r\n";
-        }
-        std::ofstream(p, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-        return p;
-    }();
-    return path;
-}
 
 long peak_rss_kb() {
     rusage u{};
@@ -94,7 +67,7 @@ void BM_Stream50MB(benchmark::State& state) {
     auto ed = load_document(m);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        auto out = write_stream(ed->lines, ed->cur().first + 1, ed->cur().end);
+        auto out = stream_of_records(ed->lines, ed->cur().first + 1, ed->cur().end);
         bytes = out.size();
         benchmark::DoNotOptimize(out.data());
     }

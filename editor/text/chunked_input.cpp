@@ -92,14 +92,12 @@ bool ChunkedInput::read_chunk() {
         std::size_t before_strip = data_.size();
         while (data_.size() > old && data_.back() == ctrl_z)
             data_.pop_back();
-        // 0x1A is also the code of a "Begin No Print Def." line (0xFF 0x1A): a run of Ctrl Z
-        // behind a 0xFF keeps its first byte, so such a last line is not lost.
-        if (data_.size() < before_strip && data_.size() > old && data_.back() == 0xFF) {
-            data_.push_back(ctrl_z);
-        }
-        if (data_.size() > old && data_.back() == cr) {
+        dropped_ctrl_z_ = before_strip - data_.size();
+        // After Ctrl Z padding the reader ends the last line itself: a line end added here
+        // could cut a page line short of its page number.
+        if (dropped_ctrl_z_ == 0 && data_.size() > old && data_.back() == cr) {
             data_.push_back(lf);
-        } else if (!ends_complete(data_, old, lf_line_ends_)) {
+        } else if (dropped_ctrl_z_ == 0 && !ends_complete(data_, old, lf_line_ends_)) {
             data_.push_back(cr);
             data_.push_back(lf);
         }

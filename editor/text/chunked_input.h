@@ -3,7 +3,8 @@
 // are addressed by their offset in the file; the bytes of the line being converted are kept
 // across chunk reads so that the reader can go back to the place after a blank when it
 // breaks a long line. Only the last chunk is tidied: its trailing Ctrl Z bytes are dropped and
-// a missing final line end is added.
+// a missing final line end is added. The Ctrl Z bytes stay at hand for a last page or special
+// line whose own bytes end in 0x1A (a "Begin No Print Def." line is 0xFF 0x1A).
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -54,6 +55,14 @@ class ChunkedInput {
     // Looks ahead without consuming (n from 0); end_of_input past the end.
     int peek_at(std::size_t n);
 
+    // At the end of the input: takes back one of the Ctrl Z bytes dropped from the end of
+    // the file, for a page or special line cut short by the dropping; false when none is left.
+    bool take_dropped_ctrl_z() {
+        if (dropped_ctrl_z_ == 0 || !at_end()) return false;
+        --dropped_ctrl_z_;
+        return true;
+    }
+
   private:
     bool refill();
     bool read_chunk();
@@ -67,6 +76,7 @@ class ChunkedInput {
     std::uint64_t pos_ = 0;
     std::uint64_t keep_ = 0;
     std::uint64_t paragraphs_read_ = 0;
+    std::size_t dropped_ctrl_z_ = 0;  // Ctrl Z bytes dropped from the end of the file
     platform::DosError error_ = platform::DosError::none;
     bool first_chunk_ = true;
     bool lf_line_ends_ = false;

@@ -13,6 +13,7 @@ constexpr int ff = 0x0C;
 constexpr int bel = 0x07;
 constexpr int tab = 0x09;
 constexpr int marker_prefix = 0xFF;
+constexpr int ctrl_z = 0x1A;
 constexpr int end = ChunkedInput::end_of_input;
 
 // Bytes stored as they are: everything but the line, page, TAB, NUL and marker bytes.
@@ -119,6 +120,12 @@ class Converter {
     bool store_run();
     void wrap_line(int ch);
     bool read_page_line();
+    // A byte of a page line's page number; at the end of the input, a Ctrl Z dropped there
+    // as padding (it belonged to the number).
+    int page_number_byte() {
+        int c = in_.get();
+        return c == end && in_.take_dropped_ctrl_z() ? ctrl_z : c;
+    }
     void count_done_pages(std::uint64_t pages);
 
     ChunkedInput& in_;
@@ -164,6 +171,12 @@ bool Converter::finish_line() {
         while (n > 0 && rec_.at(n) == ' ')
             --n;
         rec_.set_text_length(n);
+        // a marker met after the last character (before trailing blanks or the line end)
+        // stands at the column after the text, where the writer puts it back
+        for (int k = 0; k < rec_.marker_count(); ++k) {
+            auto m = rec_.marker(k);
+            if (m.column > n + 1) rec_.set_marker(k, {static_cast<std::uint8_t>(n + 1), m.code});
+        }
     }
     sink_.store(rec_);
     ++out_.records;
@@ -236,6 +249,8 @@ void Converter::wrap_line(int ch) {
             auto m = rec_.marker(k);
             if (m.column <= last_blank_col_) rec_.set_marker(kept++, m);
         }
+        for (int k = kept; k < rec_.marker_count(); ++k)
+            rec_.set_marker(k, {});  // the slots given up are empty again
         rec_.set_marker_count(kept);
         in_.rewind(after_last_blank_);
     } else {
@@ -254,8 +269,8 @@ bool Converter::read_page_line() {
     int kind = in_.peek();
     if (kind == lf || kind == bel) {
         in_.get();
-        int lo = in_.get();
-        int hi = in_.get();
+        int lo = page_number_byte();
+        int hi = page_number_byte();
         std::uint16_t number =
             static_cast<std::uint16_t>((lo < 0 ? 0 : lo) | ((hi < 0 ? 0 : hi) << 8));
         rec_.set_page(static_cast<std::uint8_t>(kind), number);
@@ -285,8 +300,8 @@ bool Converter::skip_to_from() {
             std::uint16_t number = 0;
             if (user) {
                 in_.get();
-                int lo = in_.get();
-                int hi = in_.get();
+                int lo = page_number_byte();
+                int hi = page_number_byte();
                 number = static_cast<std::uint16_t>((lo < 0 ? 0 : lo) | ((hi < 0 ? 0 : hi) << 8));
             }
             if (s_.unit == 'P')
@@ -390,6 +405,9 @@ ReadOutcome Converter::run() {
                 break;
             case marker_prefix: {
                 int k = in_.get();
+                // "Begin No Print Def." (0xFF 0x1A) as the last line: its 0x1A went with
+                // the padding
+                if (k == end && col_ == 0 && in_.take_dropped_ctrl_z()) k = ctrl_z;
                 if (is_marker_code(k)) {
                     if (!add_marker(rec_, PrinterMarker{static_cast<std::uint8_t>(col_ + 1),
                                                         static_cast<std::uint8_t>(k)})) {

@@ -7,13 +7,12 @@ namespace {
 
 constexpr std::uint8_t marker_prefix = 0xFF;
 
-// The markers of column c; a marker beyond the text belongs to the last character (and a
-// column below 1, which no command makes, to the first), so each is written exactly once.
-std::uint8_t* put_markers_at(ConstRecordView r, int column, int len, std::uint8_t* out) {
+// The markers of column c, in slot order (a column below 1, which no command makes, counts
+// as column 1).
+std::uint8_t* put_markers_at(ConstRecordView r, int column, std::uint8_t* out) {
     for (int k = 0; k < r.marker_count(); ++k) {
         auto m = r.marker(k);
-        int at = m.column < 1 ? 1 : m.column > len ? len : m.column;
-        if (at == column) {
+        if ((m.column < 1 ? 1 : m.column) == column) {
             *out++ = marker_prefix;
             *out++ = m.code;
         }
@@ -21,19 +20,41 @@ std::uint8_t* put_markers_at(ConstRecordView r, int column, int len, std::uint8_
     return out;
 }
 
+// The markers beyond the text, in slot order: they go after the last character.
+std::uint8_t* put_markers_beyond(ConstRecordView r, int len, std::uint8_t* out) {
+    for (int k = 0; k < r.marker_count(); ++k) {
+        auto m = r.marker(k);
+        if (m.column > len) {
+            *out++ = marker_prefix;
+            *out++ = m.code;
+        }
+    }
+    return out;
+}
+
+constexpr std::uint8_t page_kind_bytes[] = {page_absolute, page_relative};
+
 }  // namespace
 
-std::size_t stream_size(ConstRecordView r) {
+bool stream_starts_with_page_kind(ConstRecordView r) {
+    if (r.type() != SpecialLineType::text || r.text_length() == 0) return false;
+    for (int k = 0; k < r.marker_count(); ++k) {
+        if (r.marker(k).column <= 1) return false;  // the stream begins with 0xFF
+    }
+    std::uint8_t first = r.at(1);
+    return first == page_kind_bytes[0] || first == page_kind_bytes[1];
+}
+
+std::size_t stream_size(ConstRecordView r, bool long_page_form) {
     switch (r.type()) {
         case SpecialLineType::text: {
             std::size_t len = static_cast<std::size_t>(r.text_length());
             std::size_t markers = static_cast<std::size_t>(r.marker_count());
             if (len == 0) return markers ? markers * 2 + 3 : 2;
-            // markers at columns beyond the text are written too, in front of the last character
             return len + markers * 2 + 2;
         }
         case SpecialLineType::auto_page:
-            return 1;
+            return long_page_form ? 2 : 1;
         case SpecialLineType::user_page:
             return 4;
         default:
@@ -41,9 +62,9 @@ std::size_t stream_size(ConstRecordView r) {
     }
 }
 
-std::uint8_t* put_stream(ConstRecordView r, std::uint8_t* out) {
+std::uint8_t* put_stream(ConstRecordView r, std::uint8_t* out, bool long_page_form) {
     auto type = r.type();
-    if (type == SpecialLineType::auto_page) {
+    if (type == SpecialLineType::auto_page && !long_page_form) {
         *out++ = 0x0C;
         return out;
     }
@@ -75,30 +96,34 @@ std::uint8_t* put_stream(ConstRecordView r, std::uint8_t* out) {
         out += len;
     } else {
         for (int c = 1; c <= len; ++c) {
-            // markers beyond the text go in front of the last character
-            out = put_markers_at(r, c, len, out);
+            out = put_markers_at(r, c, out);
             *out++ = r.at(c);
         }
+        out = put_markers_beyond(r, len, out);
     }
     *out++ = '\r';
     *out++ = '\n';
     return out;
 }
 
-void append_stream(ConstRecordView r, std::vector<std::uint8_t>& out) {
+void append_stream(ConstRecordView r, std::vector<std::uint8_t>& out, bool long_page_form) {
     std::size_t at = out.size();
-    out.resize(at + stream_size(r));
-    put_stream(r, out.data() + at);
+    out.resize(at + stream_size(r, long_page_form));
+    put_stream(r, out.data() + at, long_page_form);
 }
 
-std::vector<std::uint8_t> write_stream(const LineArea& lines, RecordIndex first, RecordIndex last) {
+std::vector<std::uint8_t> stream_of_records(const LineArea& lines, RecordIndex first,
+                                            RecordIndex last) {
+    auto long_form = [&](RecordIndex i) {
+        return i + 1 < last && needs_long_page_form(lines[i], lines[i + 1]);
+    };
     std::size_t total = 0;
     for (RecordIndex i = first; i < last; ++i)
-        total += stream_size(lines[i]);
+        total += stream_size(lines[i], long_form(i));
     std::vector<std::uint8_t> out(total);
     std::uint8_t* p = out.data();
     for (RecordIndex i = first; i < last; ++i)
-        p = put_stream(lines[i], p);
+        p = put_stream(lines[i], p, long_form(i));
     return out;
 }
 

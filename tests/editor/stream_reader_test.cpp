@@ -108,6 +108,22 @@ TEST(StreamReader, MarkersGoToTheColumnOfTheNextCharacter) {
     EXPECT_TRUE(r0.outcome.markers_lost);
 }
 
+// A marker after the last character stands at the column after the text, however many
+// blanks come before the line end; files written with it before the last character keep it
+// there.
+TEST(StreamReader, AMarkerAfterTheTextStandsJustAfterIt) {
+    EXPECT_EQ(read("bold\xFF\x02\r\n"), (Lines{"bold{m2@5}"}));
+    EXPECT_EQ(read("bold   \xFF\x02  \xFF\x04\r\n"), (Lines{"bold{m2@5}{m4@5}"}));
+    EXPECT_EQ(read("bol\xFF\x02"
+                   "d\r\n"),
+              (Lines{"bold{m2@4}"}))
+        << "the older form";
+    EXPECT_EQ(read("   \xFF\x01\r\n"), (Lines{"{m1@1}"})) << "a line without text";
+    const std::string full(111, 'x');
+    EXPECT_EQ(read(full + "\xFF\x02\r\n"), (Lines{full + "{m2@112}"}))
+        << "a full line: the column after the last";
+}
+
 TEST(StreamReader, LongLinesBreakAtTheirLastBlank) {
     std::string words;
     while (words.size() < 200)

@@ -113,9 +113,9 @@ TEST(StreamWriter, FormsOfEachKindOfLine) {
                   add_marker(r, {3, 5});
                   add_marker(r, {9, 6});
               }),
-              "ab\xFF\x05\xFF\x06"
-              "c\r\n")
-        << "a marker beyond the text goes before the last character";
+              "ab\xFF\x05"
+              "c\xFF\x06\r\n")
+        << "a marker beyond the text goes after the last character";
     EXPECT_EQ(stream_of([&](RecordView r) {
                   add_marker(r, {4, 1});
                   add_marker(r, {4, 2});
