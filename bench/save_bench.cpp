@@ -43,7 +43,8 @@ std::string output_path(const char* name) {
     return (std::filesystem::temp_directory_path() / name).string();
 }
 
-const std::uint64_t document_bytes = [] { return std::filesystem::file_size(document_path()); }();
+const std::int64_t document_bytes =
+    static_cast<std::int64_t>(std::filesystem::file_size(document_path()));
 
 void BM_Load50MB(benchmark::State& state) {
     for (auto _ : state) {
@@ -51,7 +52,7 @@ void BM_Load50MB(benchmark::State& state) {
         auto ed = load_document(m);
         benchmark::DoNotOptimize(ed->lines.size());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document_bytes));
+    state.SetBytesProcessed(state.iterations() * document_bytes);
 }
 BENCHMARK(BM_Load50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -62,13 +63,13 @@ void BM_Save50MB(benchmark::State& state) {
     const std::string out = output_path("kalmir-bench-save.txt");
     std::filesystem::copy_file(document_path(), out,
                                std::filesystem::copy_options::overwrite_existing);
-    std::uint64_t written = 0;
+    std::int64_t written = 0;
     for (auto _ : state) {
         auto r = write_stream(ed->lines, ed->cur().first + 1, ed->cur().end, m.files, out);
         if (r.error != platform::DosError::none) state.SkipWithError("save failed");
-        written = r.bytes_written;
+        written = static_cast<std::int64_t>(r.bytes_written);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * written));
+    state.SetBytesProcessed(state.iterations() * written);
     std::filesystem::remove(out);
 }
 BENCHMARK(BM_Save50MB)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -81,7 +82,7 @@ void time_command(benchmark::State& state, const std::string& command) {
         auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document_bytes));
+    state.SetBytesProcessed(state.iterations() * document_bytes);
 }
 
 bool have_vim() {
