@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "bench_document.h"
+#include "bench_support.h"
 #include "editor/state/editor.h"
 #include "editor/state/line_ops.h"
 #include "editor/files/loader.h"
@@ -24,30 +24,6 @@ long peak_rss_kb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
-}
-
-struct Machine {
-    platform::VirtualConsole console;
-    platform::DosFileSystem files{platform::DriveTable{}};
-    platform::CapturePrinter printer;
-    platform::FixedClock clock{platform::DosDateTime{}};
-    platform::SystemShell shell;
-    platform::Services sys{console, files, printer, clock, shell};
-};
-
-std::unique_ptr<Editor> make_editor(Machine& m) {
-    Geometry g = Geometry::make(100, 6);
-    MemoryPlan plan = MemoryPlan::make(MemoryPlan::default_memory, 9, g.record_size);
-    return std::make_unique<Editor>(m.sys, DefaultsRecord::factory(), StartupOptions{}, g, plan);
-}
-
-std::unique_ptr<Editor> load_document(Machine& m) {
-    auto ed = make_editor(m);
-    LoadRequest req;
-    req.name = document_path();
-    auto r = load_file(*ed, req);
-    if (r.status != LoadStatus::ok) throw std::runtime_error("load failed");
-    return ed;
 }
 
 void BM_Load50MB(benchmark::State& state) {

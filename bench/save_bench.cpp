@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "bench_document.h"
+#include "bench_support.h"
 #include "editor/files/loader.h"
 #include "editor/files/stream_file.h"
 #include "editor/state/editor.h"
@@ -19,25 +19,6 @@
 namespace {
 
 using namespace kalmir;
-
-struct Machine {
-    platform::VirtualConsole console;
-    platform::DosFileSystem files{platform::DriveTable{}};
-    platform::CapturePrinter printer;
-    platform::FixedClock clock{platform::DosDateTime{}};
-    platform::SystemShell shell;
-    platform::Services sys{console, files, printer, clock, shell};
-};
-
-std::unique_ptr<Editor> load_document(Machine& m) {
-    Geometry g = Geometry::make(100, 6);
-    MemoryPlan plan = MemoryPlan::make(MemoryPlan::default_memory, 9, g.record_size);
-    auto ed = std::make_unique<Editor>(m.sys, DefaultsRecord::factory(), StartupOptions{}, g, plan);
-    LoadRequest req;
-    req.name = document_path();
-    if (load_file(*ed, req).status != LoadStatus::ok) throw std::runtime_error("load failed");
-    return ed;
-}
 
 std::string output_path(const char* name) {
     return (std::filesystem::temp_directory_path() / name).string();

@@ -113,10 +113,10 @@ DosResult<std::size_t> DosFile::read(std::span<std::uint8_t> buffer) {
     return done;
 }
 
-DosResult<std::size_t> DosFile::write(std::span<const std::uint8_t> bytes) {
+DosResult<std::size_t> write_all(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return last_error();
@@ -125,6 +125,10 @@ DosResult<std::size_t> DosFile::write(std::span<const std::uint8_t> bytes) {
         done += static_cast<std::size_t>(n);
     }
     return done;
+}
+
+DosResult<std::size_t> DosFile::write(std::span<const std::uint8_t> bytes) {
+    return write_all(fd_, bytes);
 }
 
 DosResult<std::uint64_t> DosFile::seek(std::uint64_t offset) {

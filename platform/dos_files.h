@@ -28,6 +28,10 @@ struct DirEntry {
 
 enum class OpenMode { read, write, read_write };
 
+// Writes all bytes to an open descriptor, going on after interruptions; a full disk gives
+// DosError::disk_full.
+DosResult<std::size_t> write_all(int fd, std::span<const std::uint8_t> bytes);
+
 // An open file; closes itself.
 class DosFile {
   public:

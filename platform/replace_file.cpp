@@ -170,17 +170,7 @@ std::uint64_t ReplacementFile::target_size() const {
 
 DosError ReplacementFile::write(std::span<const std::uint8_t> bytes) {
     if (fd_ < 0) return DosError::invalid_handle;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return from_errno();
-        }
-        if (n == 0) return DosError::disk_full;
-        done += static_cast<std::size_t>(n);
-    }
-    return DosError::none;
+    return write_all(fd_, bytes).error;
 }
 
 // Gives the unnamed file a name in the target's directory, so that it can be renamed.

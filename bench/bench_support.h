@@ -1,11 +1,18 @@
 #pragma once
-// The 50 MB document the loading and saving benchmarks share: sentences in lines of 40..100
-// characters, CR LF ended, with a printer marker now and then. Made once in the temporary
-// directory and kept there for later runs.
+// What the loading and saving benchmarks share: the 50 MB document (sentences in lines of
+// 40..100 characters, CR LF ended, with a printer marker now and then; made once in the
+// temporary directory and kept there for later runs), a machine of virtual parts and the
+// document loaded into an editor.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
+
+#include "editor/files/loader.h"
+#include "editor/state/editor.h"
+#include "platform/virtual_console.h"
 
 namespace kalmir {
 
@@ -33,6 +40,25 @@ inline const std::string& document_path() {
         return p;
     }();
     return path;
+}
+
+struct Machine {
+    platform::VirtualConsole console;
+    platform::DosFileSystem files{platform::DriveTable{}};
+    platform::CapturePrinter printer;
+    platform::FixedClock clock{platform::DosDateTime{}};
+    platform::SystemShell shell;
+    platform::Services sys{console, files, printer, clock, shell};
+};
+
+inline std::unique_ptr<Editor> load_document(Machine& m) {
+    Geometry g = Geometry::make(100, 6);
+    MemoryPlan plan = MemoryPlan::make(MemoryPlan::default_memory, 9, g.record_size);
+    auto ed = std::make_unique<Editor>(m.sys, DefaultsRecord::factory(), StartupOptions{}, g, plan);
+    LoadRequest req;
+    req.name = document_path();
+    if (load_file(*ed, req).status != LoadStatus::ok) throw std::runtime_error("load failed");
+    return ed;
 }
 
 }  // namespace kalmir
