@@ -83,7 +83,7 @@ bool same_file(const struct stat& a, const struct stat& b) {
 }  // namespace
 
 DosResult<ReplacementFile> ReplacementFile::begin(const DosFileSystem& files,
-                                                  std::string_view dos_name) {
+                                                  std::string_view dos_name, Temporary temporary) {
     ReplacementFile r;
     r.files_ = &files;
     std::string host = files.host_path(dos_name);
@@ -102,10 +102,13 @@ DosResult<ReplacementFile> ReplacementFile::begin(const DosFileSystem& files,
     r.dir_fd_ = ::open(r.dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (r.dir_fd_ < 0) return directory_error();
 
-    // An unnamed file leaves nothing behind even when the program is killed while writing.
-    r.fd_ = ::openat(r.dir_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (r.fd_ >= 0) return r;
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return from_errno();
+    // An unnamed file leaves nothing behind even when the program is killed while writing;
+    // it is given a name at the end through /proc, so it is used only where that is there.
+    if (temporary == Temporary::unnamed_where_possible && ::access("/proc/self/fd", X_OK) == 0) {
+        r.fd_ = ::openat(r.dir_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (r.fd_ >= 0) return r;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return from_errno();
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = temporary_name(r.target_);
         r.fd_ = ::openat(r.dir_fd_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
@@ -178,9 +181,7 @@ DosError ReplacementFile::name_unnamed_file() {
     std::string proc = "/proc/self/fd/" + std::to_string(fd_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = temporary_name(target_);
-        int r = ::linkat(AT_FDCWD, proc.c_str(), dir_fd_, name.c_str(), AT_SYMLINK_FOLLOW);
-        if (r != 0 && errno == ENOENT) r = ::linkat(fd_, "", dir_fd_, name.c_str(), AT_EMPTY_PATH);
-        if (r == 0) {
+        if (::linkat(AT_FDCWD, proc.c_str(), dir_fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             temp_path_ = dir_ + "/" + name;
             return DosError::none;
         }

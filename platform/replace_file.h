@@ -23,7 +23,13 @@ class ReplacementFile {
     // Opens the temporary file beside `dos_name`. A symbolic link is followed: the file it
     // leads to is the one replaced. A target that is a directory, a device or a file the
     // user may not write is refused (access denied).
-    static DosResult<ReplacementFile> begin(const DosFileSystem& files, std::string_view dos_name);
+    enum class Temporary {
+        unnamed_where_possible,  // no name until it is complete: a kill leaves nothing
+        named,                   // a hidden name beside the target from the start
+    };
+    static DosResult<ReplacementFile> begin(
+        const DosFileSystem& files, std::string_view dos_name,
+        Temporary temporary = Temporary::unnamed_where_possible);
 
     // An empty replacement, with nothing to write to.
     ReplacementFile() = default;
