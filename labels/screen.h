@@ -9,10 +9,12 @@
 #include "labels/attributes.h"
 #include "labels/screen_text.h"
 #include "platform/console.h"
+#include "platform/display_mode.h"
 
 namespace marquet {
 
-enum class OutputMode : std::uint8_t { direct = 0, bios = 1, ansi = 2 };
+// The display modes (platform/display_mode.h).
+using OutputMode = platform::DisplayMode;
 
 // The bottom row and the rightmost column of the screen.
 inline constexpr int bottom_row = 24;

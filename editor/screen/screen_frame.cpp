@@ -53,8 +53,7 @@ void set_shape(Editor& ed, platform::CursorShape shape) {
 
 bool init_screen(Editor& ed) {
     ScreenState& s = ed.screen;
-    const std::uint16_t mode = ed.defaults.screen_mode();
-    s.mode = mode <= 2 ? static_cast<DisplayMode>(mode) : DisplayMode::direct;
+    s.mode = ed.defaults.display_mode();
     s.colour = ed.sys.console.colour_adapter();
     s.text_attr = static_cast<std::uint8_t>(ed.defaults.screen_attr() & 0xFF);
     s.menu_attr = static_cast<std::uint8_t>(ed.defaults.menu_attr() & 0xFF);
@@ -98,7 +97,7 @@ void close_edit_screen(Editor& ed) {
     if (!ed.screen.active) return;
     ed.screen.cursor_hidden = false;
     set_shape(ed, ed.screen.normal_shape);
-    place_cursor(ed, screen_row::ruler, 0);
+    place_cursor(ed, screen_row::ruler, ScreenColumn{0});
     present_screen(ed);
     ed.screen.active = false;
     ed.sys.console.leave_full_screen();
@@ -155,7 +154,7 @@ void redraw_screen(Editor& ed) {
     ed.screen.full_redraw = false;
 }
 
-void place_cursor(Editor& ed, int row, int col) {
+void place_cursor(Editor& ed, int row, ScreenColumn col) {
     ed.screen.cursor_row = row;
     ed.screen.cursor_col = col;
 }

@@ -197,7 +197,7 @@ TEST_F(KeyPath, F7ShowsItsBoxRightOfACursorInTheLeftHalf) {
 }
 
 TEST_F(KeyPath, AMenuBoxGoesLeftOfACursorInTheRightHalf) {
-    start("F8", [](Editor& e) { e.cur().cursor_col = 45; });
+    start("F8", [](Editor& e) { e.cur().cursor_col = ScreenColumn{45}; });
     EXPECT_EQ(cells(2, 2, 1), "\xC9");
     EXPECT_NE(cells(3, 3, 26).find("MISCELLANEOUS OPTIONS"), std::string::npos);
 }

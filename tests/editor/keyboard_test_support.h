@@ -18,7 +18,7 @@ struct KeyboardHarness {
     std::unique_ptr<Editor> ed = make_editor(m);
 
     explicit KeyboardHarness(const std::vector<std::string>& text = {"hello"}) {
-        create_empty_file(*ed, "T.TXT", 0);
+        create_empty_file(*ed, "T.TXT", FileOrigin::disk);
         FileState& f = ed->cur();
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (i > 0) {

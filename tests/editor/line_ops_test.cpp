@@ -14,7 +14,7 @@ using testing::Machine;
 void set_text(Editor& ed, RecordIndex i, std::string_view s) {
     auto r = ed.lines[i];
     for (std::size_t k = 0; k < s.size(); ++k)
-        r.at(static_cast<int>(k + 1)) = static_cast<std::uint8_t>(s[k]);
+        r.at(TextColumn{static_cast<int>(k + 1)}) = static_cast<std::uint8_t>(s[k]);
     recompute_text_length(r);
 }
 
@@ -24,7 +24,7 @@ struct TwoFiles {
     std::unique_ptr<Editor> ed = testing::make_editor(m, Geometry::make(100, 6), 20);
     TwoFiles() {
         for (const char* prefix : {"A", "B"}) {
-            create_empty_file(*ed, prefix, 0);
+            create_empty_file(*ed, prefix, FileOrigin::disk);
             RecordIndex line = ed->cur().first + 1;
             set_text(*ed, line, std::string(prefix) + "1");
             set_text(*ed, insert_line_below(*ed, line), std::string(prefix) + "2");
@@ -64,8 +64,8 @@ TEST(LineOps, InsertAdjustsTheMark) {
         auto& ed = *t.ed;
         RecordIndex base = ed.cur().first;
         ed.mark.type = MarkType::lines;
-        ed.mark.start = {base + c.start, 1};
-        ed.mark.end = {base + c.end, 1};
+        ed.mark.start = {base + c.start, TextColumn{1}};
+        ed.mark.end = {base + c.end, TextColumn{1}};
         insert_line_below(ed, base + c.below);
         EXPECT_EQ(ed.mark.start.record - base, c.new_start)
             << c.start << "-" << c.end << " below " << c.below;
@@ -93,8 +93,8 @@ TEST(LineOps, DeleteAdjustsTheMark) {
         auto& ed = *t.ed;
         RecordIndex base = ed.cur().first;
         ed.mark.type = c.type;
-        ed.mark.start = {base + c.start, 1};
-        ed.mark.end = {base + c.end, 5};
+        ed.mark.start = {base + c.start, TextColumn{1}};
+        ed.mark.end = {base + c.end, TextColumn{5}};
         delete_line(ed, base + c.deleted);
         SCOPED_TRACE(std::to_string(c.start) + "-" + std::to_string(c.end) + " del " +
                      std::to_string(c.deleted));
@@ -111,7 +111,7 @@ TEST(LineOps, DeleteAdjustsTheMark) {
 TEST(LineOps, DeletingTheOnlyLineLeavesOneBlankLine) {
     Machine m;
     auto ed = testing::make_editor(m, Geometry::make(100, 6), 10);
-    create_empty_file(*ed, "x", 0);
+    create_empty_file(*ed, "x", FileOrigin::disk);
     set_text(*ed, ed->cur().first + 1, "only");
     delete_line(*ed, ed->cur().first + 1);
     EXPECT_EQ(testing::file_lines(*ed), (std::vector<std::string>{""}));
@@ -122,10 +122,10 @@ TEST(LineOps, DeletingTheOnlyLineLeavesOneBlankLine) {
 TEST(LineOps, InsertIntoAFullAreaAbortsAndChangesNothing) {
     Machine m;
     auto ed = testing::make_editor(m, Geometry::make(100, 6), 4);
-    create_empty_file(*ed, "x", 0);
+    create_empty_file(*ed, "x", FileOrigin::disk);
     insert_line_below(*ed, ed->cur().first + 1);
     ed->mark.type = MarkType::lines;
-    ed->mark.start = ed->mark.end = {ed->cur().first + 1, 1};
+    ed->mark.start = ed->mark.end = {ed->cur().first + 1, TextColumn{1}};
     auto before = ed->lines.copy_out(RecordIndex{0}, ed->lines.end());
     try {
         insert_line_below(*ed, ed->cur().first + 1);
@@ -140,7 +140,7 @@ TEST(LineOps, InsertIntoAFullAreaAbortsAndChangesNothing) {
 TEST(EnsureRoom, ChoosesItsMessageByTheSizeAsked) {
     Machine m;
     auto ed = testing::make_editor(m, Geometry::make(100, 6), 3);
-    create_empty_file(*ed, "x", 0);  // uses all three records
+    create_empty_file(*ed, "x", FileOrigin::disk);  // uses all three records
     auto message_for = [&](std::size_t paragraphs) {
         try {
             ensure_room(*ed, paragraphs);

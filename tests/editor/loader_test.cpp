@@ -72,7 +72,7 @@ TEST(LoadFile, AnEmptyFileOpensAsANewFile) {
     auto r = t.load("");
     EXPECT_EQ(r.status, LoadStatus::ok);
     EXPECT_EQ(file_lines(*t.ed), (Lines{""}));
-    EXPECT_EQ(t.ed->cur().new_file, 2);
+    EXPECT_EQ(t.ed->cur().origin, FileOrigin::new_file);
     EXPECT_EQ(r.paragraphs_read, 0u);
 }
 
@@ -114,7 +114,7 @@ TEST(LoadFile, InsertsIntoTheCurrentFileInModeOne) {
     t.dir.write("part.txt", "b\r\nc\r\n");
     LoadRequest req;
     req.name = "part.txt";
-    req.mode = 1;
+    req.mode = LoadMode::insert;
     req.insert_at = t.ed->cur().first + 2;
     req.room_records = 100;
     auto r = load_file(*t.ed, req);

@@ -40,7 +40,7 @@ TEST(AnsiSequences, BytesDosWouldActOnAreShownAsSquares) {
 class DisplayModes : public ::testing::TestWithParam<DisplayMode> {
   protected:
     void SetUp() override {
-        h.ed->defaults.set_screen_mode(static_cast<std::uint16_t>(GetParam()));
+        h.ed->defaults.set_display_mode(GetParam());
         ASSERT_TRUE(init_screen(*h.ed));
         h.console.enter_full_screen();
         h.ed->screen.active = true;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(AllModes, DisplayModes,
 
 TEST(AnsiMode, SendsPositionAndColourThenTheText) {
     EditorHarness h;
-    h.ed->defaults.set_screen_mode(1);
+    h.ed->defaults.set_display_mode(DisplayMode::ansi);
     ASSERT_TRUE(init_screen(*h.ed));
     h.console.enter_full_screen();
     const std::size_t mark = h.console.stdout_bytes().size();
@@ -88,7 +88,7 @@ TEST(AnsiMode, SendsPositionAndColourThenTheText) {
 
 TEST(AnsiMode, NeverWritesTheBottomRightCorner) {
     EditorHarness h;
-    h.ed->defaults.set_screen_mode(1);
+    h.ed->defaults.set_display_mode(DisplayMode::ansi);
     ASSERT_TRUE(init_screen(*h.ed));
     h.console.enter_full_screen();
     put_text(*h.ed, 24, 77, "xyz", 0x17);
@@ -114,7 +114,7 @@ TEST(AnsiMode, MissingDriverPrintsTheBoxAndEndsTheProgram) {
 
 TEST(AnsiMode, DriverPresentLetsTheProgramGoOn) {
     EditorHarness h;
-    h.ed->defaults.set_screen_mode(1);
+    h.ed->defaults.set_display_mode(DisplayMode::ansi);
     EXPECT_TRUE(init_screen(*h.ed));
     EXPECT_FALSE(h.console.read_console_byte());  // the whole reply was taken
 }

@@ -57,7 +57,7 @@ struct BasicEditorHarness {
 
     // A file in memory holding these lines (at least one blank line when empty).
     FileState& add_file(std::string name, const std::vector<std::string>& text = {}) {
-        create_empty_file(*ed, std::move(name), 0);
+        create_empty_file(*ed, std::move(name), FileOrigin::disk);
         FileState& f = ed->cur();
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (i > 0) {

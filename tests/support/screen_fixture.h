@@ -14,7 +14,7 @@ class ScreenFixture : public ::testing::Test {
     // Opens the editing screen on a file of these lines, banner already gone.
     void open(const std::vector<std::string>& lines, std::string name = "LETTER.TXT",
               DisplayMode mode = DisplayMode::direct) {
-        h.ed->defaults.set_screen_mode(static_cast<std::uint16_t>(mode));
+        h.ed->defaults.set_display_mode(mode);
         ASSERT_TRUE(init_screen(*h.ed));
         h.add_file(std::move(name), lines);
         open_edit_screen(*h.ed);
