@@ -100,7 +100,7 @@ void restore_region(Editor& ed, const SavedRegion& region) {
 }
 
 void reverse_crosshairs(Editor& ed) {
-    if (ed.screen.mode == DisplayMode::ansi) return;
+    if (ed.display.ansi()) return;
     const int row = ed.screen.cursor_row;
     const int col = ed.screen.cursor_col.value;
     for (int c = 1; c <= window_columns; ++c)

@@ -20,6 +20,7 @@
 #include "editor/text/geometry.h"
 #include "editor/text/line_area.h"
 #include "editor/text/memory_plan.h"
+#include "platform/dos_display.h"
 #include "platform/services.h"
 
 namespace kalmir {
@@ -54,6 +55,8 @@ struct Editor {
     WhoopsRing whoops;
     Toggles toggles;
     ScreenState screen;
+    // Where every drawing goes, in the display mode chosen at start.
+    platform::DosDisplay display;
     KeyboardState keyboard;
     // The commands by name and the key tables (set when the edit loop starts).
     const CommandTable* commands = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
-// ScreenState: what the screen module keeps between calls: the display mode and the
-// attributes chosen at start, the cursor shapes of the adapter, where the cursor belongs,
-// the message counter, the full-redraw flag and the caches that let the per-turn refresh
-// redraw only what changed (the "Row" field, the ruler cell under the cursor).
+// ScreenState: what the screen module keeps between calls: the attributes chosen at start, the
+// cursor shapes of the adapter, where the cursor belongs, the message counter, the full-redraw flag
+// and the caches that let the per-turn refresh redraw only what changed (the "Row" field, the ruler
+// cell under the cursor).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,6 @@ namespace kalmir {
 using platform::DisplayMode;
 
 struct ScreenState {
-    DisplayMode mode = DisplayMode::direct;
     bool colour = true;  // colour adapter (0xB800) rather than monochrome (0xB000)
     // Editing screen drawn: from then on messages go to the message line, not to the DOS
     // standard output.
@@ -41,9 +40,6 @@ struct ScreenState {
     // Where the cursor belongs (row and column from 0); present_screen puts it there.
     int cursor_row = 24;
     ScreenColumn cursor_col{0};
-
-    // ANSI mode: the attribute last selected by escape sequence (-1: none yet).
-    int ansi_attr = -1;
 
     int message_counter = 0;
     std::string message_text;          // what the message line shows
