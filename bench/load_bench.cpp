@@ -10,15 +10,16 @@
 #include <random>
 #include <string>
 
+#include "editor/files/loader.h"
 #include "editor/state/editor.h"
 #include "editor/state/line_ops.h"
-#include "editor/files/loader.h"
 #include "editor/text/stream_writer.h"
-#include "platform/virtual_console.h"
+#include "tests/support/editor_harness.h"
 
 namespace {
 
 using namespace kalmir;
+using testing::EditorSetup;
 
 constexpr std::size_t target_bytes = 50u << 20;
 
@@ -28,8 +29,9 @@ const std::string& document_path() {
         std::string p = (std::filesystem::temp_directory_path() / "kalmir-bench-50mb.txt").string();
         if (std::filesystem::exists(p) && std::filesystem::file_size(p) >= target_bytes) return p;
         std::mt19937 rng(1);
-        const char* words[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog",
-                               "letter", "office", "printer", "margin", "paragraph", "Sincerely,"};
+        const char* words[] = {"the",     "quick",  "brown",     "fox",       "jumps",
+                               "over",    "lazy",   "dog",       "letter",    "office",
+                               "printer", "margin", "paragraph", "Sincerely,"};
         std::string text;
         text.reserve(target_bytes + 200);
         while (text.size() < target_bytes) {
@@ -41,7 +43,8 @@ const std::string& document_path() {
             }
             text += "\r\n";
         }
-        std::ofstream(p, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
         return p;
     }();
     return path;
@@ -53,36 +56,27 @@ long peak_rss_kb() {
     return u.ru_maxrss;
 }
 
-struct Machine {
-    platform::VirtualConsole console;
-    platform::DosFileSystem files{platform::DriveTable{}};
-    platform::CapturePrinter printer;
-    platform::FixedClock clock{platform::DosDateTime{}};
-    platform::SystemShell shell;
-    platform::Services sys{console, files, printer, clock, shell};
-};
+using testing::EditorHarness;
 
-std::unique_ptr<Editor> make_editor(Machine& m) {
-    Geometry g = Geometry::make(100, 6);
-    MemoryPlan plan = MemoryPlan::make(MemoryPlan::default_memory, 9, g.record_size);
-    return std::make_unique<Editor>(m.sys, DefaultsRecord::factory(), StartupOptions{}, g, plan);
-}
-
-std::unique_ptr<Editor> load_document(Machine& m) {
-    auto ed = make_editor(m);
+// An editor with the default memory and the largest read buffer, holding the document.
+std::unique_ptr<EditorHarness> load_document() {
+    const Geometry g = Geometry::make(100, 6);
+    auto h = std::make_unique<EditorHarness>(EditorSetup{
+        .geometry = g,
+        .records = MemoryPlan::make(MemoryPlan::default_memory, 9, g.record_size).line_area_records,
+        .read_buffer_k = 9});
     LoadRequest req;
     req.name = document_path();
-    auto r = load_file(*ed, req);
+    auto r = load_file(*h->ed, req);
     if (r.status != LoadStatus::ok) throw std::runtime_error("load failed");
-    return ed;
+    return h;
 }
 
 void BM_Load50MB(benchmark::State& state) {
     const auto size = std::filesystem::file_size(document_path());
     for (auto _ : state) {
-        Machine m;
-        auto ed = load_document(m);
-        benchmark::DoNotOptimize(ed->lines.size());
+        auto doc = load_document();
+        benchmark::DoNotOptimize(doc->ed->lines.size());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
     state.counters["peak_rss_MB"] = static_cast<double>(peak_rss_kb()) / 1024.0;
@@ -90,8 +84,8 @@ void BM_Load50MB(benchmark::State& state) {
 BENCHMARK(BM_Load50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Stream50MB(benchmark::State& state) {
-    Machine m;
-    auto ed = load_document(m);
+    auto doc = load_document();
+    auto& ed = doc->ed;
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto out = write_stream(ed->lines, ed->cur().first + 1, ed->cur().end);
@@ -106,14 +100,15 @@ BENCHMARK(BM_Stream50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Inserting then deleting one line at a fraction of the document (0 start, 50 middle,
 // 100 end), repeatedly at the same place and at alternating places (the gap moves).
 void BM_InsertDeleteLine(benchmark::State& state) {
-    static Machine m;
-    static auto ed = load_document(m);
+    static auto doc = load_document();
+    auto& ed = doc->ed;
     const double where = static_cast<double>(state.range(0)) / 100.0;
     const bool alternate = state.range(1) != 0;
     const FileState& f = ed->cur();
     std::size_t n = f.record_count() - 3;
     RecordIndex at = f.first + 1 + static_cast<std::ptrdiff_t>(where * static_cast<double>(n));
-    RecordIndex other = f.first + 1 + static_cast<std::ptrdiff_t>((1.0 - where) * static_cast<double>(n));
+    RecordIndex other =
+        f.first + 1 + static_cast<std::ptrdiff_t>((1.0 - where) * static_cast<double>(n));
     bool flip = false;
     for (auto _ : state) {
         RecordIndex place = alternate && (flip = !flip) ? other : at;
@@ -122,7 +117,12 @@ void BM_InsertDeleteLine(benchmark::State& state) {
     }
     state.counters["lines"] = static_cast<double>(n);
 }
-BENCHMARK(BM_InsertDeleteLine)->Args({0, 0})->Args({50, 0})->Args({100, 0})->Args({0, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertDeleteLine)
+    ->Args({0, 0})
+    ->Args({50, 0})
+    ->Args({100, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

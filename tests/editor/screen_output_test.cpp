@@ -7,12 +7,10 @@
 #include "editor/core/startup.h"
 #include "editor/screen/screen.h"
 #include "tests/support/editor_harness.h"
-#include "tests/support/screen_cells.h"
 
 namespace kalmir {
 namespace {
 
-using testing::cell_chars;
 using testing::EditorHarness;
 
 class DisplayModes : public ::testing::TestWithParam<DisplayMode> {

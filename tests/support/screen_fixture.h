@@ -1,11 +1,10 @@
 #pragma once
-// A fixture with the editing screen open on one file, in a display mode of the test's
-// choice.
+// A test fixture with the editing screen open on one file, in a display mode of the test's
+// choice, built on the one EditorHarness.
 #include <gtest/gtest.h>
 
 #include "editor/screen/screen.h"
 #include "tests/support/editor_harness.h"
-#include "tests/support/screen_cells.h"
 
 namespace kalmir::testing {
 
@@ -23,8 +22,8 @@ class ScreenFixture : public ::testing::Test {
     }
     Editor& ed() { return *h.ed; }
     FileState& file() { return h.ed->cur(); }
-    std::string chars(int row, int col, int n) const { return cell_chars(h.screen(), row, col, n); }
-    std::uint8_t attr(int row, int col) const { return cell_attr(h.screen(), row, col); }
+    std::string chars(int row, int col, int n) const { return h.cells(row, col, n); }
+    std::uint8_t attr(int row, int col) const { return h.screen().at(row, col).attr; }
 
     EditorHarness h;
 };
