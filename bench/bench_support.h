@@ -1,8 +1,7 @@
 #pragma once
 // What the loading and saving benchmarks share: the 50 MB document (sentences in lines of
 // 40..100 characters, CR LF ended, with a printer marker now and then; made once in the
-// temporary directory and kept there for later runs), a machine of virtual parts and the
-// document loaded into an editor.
+// temporary directory and kept there for later runs), and an editor holding it.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,8 +10,7 @@
 #include <string>
 
 #include "editor/files/loader.h"
-#include "editor/state/editor.h"
-#include "platform/virtual_console.h"
+#include "tests/support/editor_harness.h"
 
 namespace kalmir {
 
@@ -23,8 +21,9 @@ inline const std::string& document_path() {
         std::string p = (std::filesystem::temp_directory_path() / "kalmir-bench-50mb.txt").string();
         if (std::filesystem::exists(p) && std::filesystem::file_size(p) >= target_bytes) return p;
         std::mt19937 rng(1);
-        const char* words[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog",
-                               "letter", "office", "printer", "margin", "paragraph", "Sincerely,"};
+        const char* words[] = {"the",     "quick",  "brown",     "fox",       "jumps",
+                               "over",    "lazy",   "dog",       "letter",    "office",
+                               "printer", "margin", "paragraph", "Sincerely,"};
         std::string text;
         text.reserve(target_bytes + 200);
         while (text.size() < target_bytes) {
@@ -36,29 +35,24 @@ inline const std::string& document_path() {
             }
             text += "\r\n";
         }
-        std::ofstream(p, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
         return p;
     }();
     return path;
 }
 
-struct Machine {
-    platform::VirtualConsole console;
-    platform::DosFileSystem files{platform::DriveTable{}};
-    platform::CapturePrinter printer;
-    platform::FixedClock clock{platform::DosDateTime{}};
-    platform::SystemShell shell;
-    platform::Services sys{console, files, printer, clock, shell};
-};
-
-inline std::unique_ptr<Editor> load_document(Machine& m) {
-    Geometry g = Geometry::make(100, 6);
-    MemoryPlan plan = MemoryPlan::make(MemoryPlan::default_memory, 9, g.record_size);
-    auto ed = std::make_unique<Editor>(m.sys, DefaultsRecord::factory(), StartupOptions{}, g, plan);
+// An editor with the default memory and the largest read buffer, holding the document.
+inline std::unique_ptr<testing::EditorHarness> load_document() {
+    const Geometry g = Geometry::make(100, 6);
+    auto h = std::make_unique<testing::EditorHarness>(testing::EditorSetup{
+        .geometry = g,
+        .records = MemoryPlan::make(MemoryPlan::default_memory, 9, g.record_size).line_area_records,
+        .read_buffer_k = 9});
     LoadRequest req;
     req.name = document_path();
-    if (load_file(*ed, req).status != LoadStatus::ok) throw std::runtime_error("load failed");
-    return ed;
+    if (load_file(*h->ed, req).status != LoadStatus::ok) throw std::runtime_error("load failed");
+    return h;
 }
 
 }  // namespace kalmir

@@ -11,10 +11,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "editor/files/loader.h"
 #include "editor/files/stream_file.h"
-#include "editor/state/editor.h"
-#include "platform/virtual_console.h"
 
 namespace {
 
@@ -29,9 +26,8 @@ const std::int64_t document_bytes =
 
 void BM_Load50MB(benchmark::State& state) {
     for (auto _ : state) {
-        Machine m;
-        auto ed = load_document(m);
-        benchmark::DoNotOptimize(ed->lines.size());
+        auto doc = load_document();
+        benchmark::DoNotOptimize(doc->ed->lines.size());
     }
     state.SetBytesProcessed(state.iterations() * document_bytes);
 }
@@ -39,14 +35,14 @@ BENCHMARK(BM_Load50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // write_stream over an existing file of the same name, as a save of a loaded file is.
 void BM_Save50MB(benchmark::State& state) {
-    Machine m;
-    auto ed = load_document(m);
+    auto doc = load_document();
+    const auto& ed = doc->ed;
     const std::string out = output_path("kalmir-bench-save.txt");
     std::filesystem::copy_file(document_path(), out,
                                std::filesystem::copy_options::overwrite_existing);
     std::int64_t written = 0;
     for (auto _ : state) {
-        auto r = write_stream(ed->lines, ed->cur().first + 1, ed->cur().end, m.files, out);
+        auto r = write_stream(ed->lines, ed->cur().first + 1, ed->cur().end, doc->files, out);
         if (r.error != platform::DosError::none) state.SkipWithError("save failed");
         written = static_cast<std::int64_t>(r.bytes_written);
     }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/display_mode.h"
+
 namespace kalmir {
 
 // Offsets and sizes of the fields of the image.
@@ -140,11 +142,15 @@ class DefaultsRecord {
     std::span<const std::uint8_t> footer_text() const { return field(dflt::footer_text); }
 
     std::uint16_t screen_mode() const { return word(dflt::screen_mode); }
+    // The screen-mode field as a display mode: 0 direct, 1 ANSI, 2 BIOS (any other value
+    // direct).
+    platform::DisplayMode display_mode() const;
     std::uint16_t screen_attr() const { return word(dflt::screen_attr); }
     std::uint16_t menu_attr() const { return word(dflt::menu_attr); }
     std::uint16_t field_attr() const { return word(dflt::field_attr); }
     std::uint16_t border_attr() const { return word(dflt::border_attr); }
     void set_screen_mode(std::uint16_t v) { set_word(dflt::screen_mode, v); }
+    void set_display_mode(platform::DisplayMode mode);
     void set_screen_attr(std::uint16_t v) { set_word(dflt::screen_attr, v); }
     void set_menu_attr(std::uint16_t v) { set_word(dflt::menu_attr, v); }
     void set_field_attr(std::uint16_t v) { set_word(dflt::field_attr, v); }

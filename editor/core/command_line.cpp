@@ -160,23 +160,23 @@ ParsedCommandLine parse_command_line(std::span<const std::string> words,
         auto number = decimal(value);
         switch (def->id) {
             case opt_ansi:
-                o.display_mode = 2;
+                o.display_mode = platform::DisplayMode::ansi;
                 break;
             case opt_direct:
-                o.display_mode = 1;
+                o.display_mode = platform::DisplayMode::direct;
                 break;
             case opt_bios:
-                o.display_mode = 3;
+                o.display_mode = platform::DisplayMode::bios;
                 break;
             case opt_green:
                 o.green = true;
                 break;
             case opt_pprint:
-                o.print_mode = 'P';
+                o.print_mode = PrintMode::pages;
                 break;
             case opt_lprint:
             case opt_print:
-                o.print_mode = 'L';
+                o.print_mode = PrintMode::lines;
                 break;
             case opt_help:
                 o.help = true;
@@ -229,7 +229,7 @@ ParsedCommandLine parse_command_line(std::span<const std::string> words,
         while (e < tail.size() && !is_blank(tail[e]))
             ++e;
         o.file_name = tail.substr(p, e - p);
-        o.no_name = 0;
+        o.no_name = FileOrigin::disk;
         int numbers = 0;
         while (numbers < 2) {
             std::size_t s = tail.find_first_not_of(" \t", e);
@@ -261,7 +261,7 @@ ParsedCommandLine parse_command_line(std::span<const std::string> words,
     } else {
         o.file_name = "New File";
     }
-    o.partial = o.from_line > 0 || o.for_count != 0xFFFF;
+    o.partial = o.from_line > 0 || o.for_count != read_to_end;
     return result;
 }
 

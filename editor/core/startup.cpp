@@ -86,8 +86,7 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
         !read_defaults_file(sys.files, opt.pdefault_file, DefaultsPart::printer, defaults)) {
         return input_parameter_error(sys);
     }
-    if (opt.display_mode != 0)
-        defaults.set_screen_mode(static_cast<std::uint16_t>(opt.display_mode - 1));
+    if (opt.display_mode) defaults.set_display_mode(*opt.display_mode);
     if (opt.green) {
         defaults.set_screen_attr(0x07);
         defaults.set_border_attr(0x00);
@@ -113,10 +112,10 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
     if (!init_screen(*ed)) return 0;  // ANSI mode without ANSI.SYS
 
     // The first file.
-    if (opt.no_name == 1) {
+    if (opt.no_name == FileOrigin::no_name) {
         say_line(sys, "... New File ...");
         say(sys, "\r\n.... Reading File ....\r\n");
-        create_empty_file(*ed, "New File", 1);
+        create_empty_file(*ed, "New File", FileOrigin::no_name);
     } else {
         switch (check_file_spec(sys.files, opt.file_name)) {
             case SpecCheck::illegal_drive:
@@ -134,13 +133,13 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
             case SpecCheck::new_file:
                 say_line(sys, "... New File ...");
                 say(sys, "\r\n.... Reading File ....\r\n");
-                create_empty_file(*ed, opt.file_name, 2);
+                create_empty_file(*ed, opt.file_name, FileOrigin::new_file);
                 break;
             case SpecCheck::exists: {
                 say(sys, "\r\n.... Reading File ....\r\n");
                 LoadRequest req;
                 req.name = opt.file_name;
-                req.unit = opt.print_mode == 'P' ? 'P' : 'L';
+                req.unit = opt.print_mode == PrintMode::pages ? CountUnit::pages : CountUnit::lines;
                 req.from = opt.from_line;
                 req.for_count = opt.for_count;
                 LoadResult r = load_file(*ed, req);
@@ -159,7 +158,7 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
             }
         }
     }
-    if (opt.print_mode != ' ') return 0;  // printing comes with the print engine
+    if (opt.print_mode != PrintMode::edit) return 0;  // printing comes with the print engine
     edit_loop(*ed, commands);
     return 0;
 }

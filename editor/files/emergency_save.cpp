@@ -38,7 +38,7 @@ std::vector<EmergencySave> save_changed_files(const LineArea& lines, const FileT
         if (!f.modified) continue;
         EmergencySave s;
         s.file = f.name;
-        std::string base = f.new_file == 1 || f.name.empty() ? std::string(unnamed_file_base)
+        std::string base = f.origin == FileOrigin::no_name || f.name.empty() ? std::string(unnamed_file_base)
                                                              : f.name;
         std::string name = free_save_name(files, base);
         if (name.empty()) {

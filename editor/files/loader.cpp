@@ -64,7 +64,7 @@ std::string cannot_access_message(const platform::DosFileSystem& files, std::str
     return std::string("Cannot access disk ") + letter + " ....";
 }
 
-void create_empty_file(Editor& ed, std::string name, std::uint8_t new_file_flag) {
+void create_empty_file(Editor& ed, std::string name, FileOrigin origin) {
     FileState f;
     f.first = ed.lines.end();
     append_special(ed.lines, SpecialLineType::start);
@@ -72,7 +72,7 @@ void create_empty_file(Editor& ed, std::string name, std::uint8_t new_file_flag)
     append_special(ed.lines, SpecialLineType::end);
     f.end = ed.lines.end() - 1;
     f.window_top = f.first;
-    f.new_file = new_file_flag;
+    f.origin = origin;
     f.name = std::move(name);
     ed.files.files.push_back(std::move(f));
     ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
@@ -96,12 +96,12 @@ LoadResult load_file(Editor& ed, const LoadRequest& req) {
         result.error = platform::DosError::access_denied;
         return result;
     }
-    if (req.mode == 0 && found.value.size == 0) {
-        create_empty_file(ed, req.name, 2);
+    if (req.mode == LoadMode::new_file && found.value.size == 0) {
+        create_empty_file(ed, req.name, FileOrigin::new_file);
         return result;
     }
-    // mode 0 needs room for Start, one line and End
-    if (req.mode == 0 && ed.lines.free_records() < 3) {
+    // a new file slot needs room for Start, one line and End
+    if (req.mode == LoadMode::new_file && ed.lines.free_records() < 3) {
         result.status = LoadStatus::no_room;
         return result;
     }
@@ -123,12 +123,13 @@ LoadResult load_file(Editor& ed, const LoadRequest& req) {
     settings.tab_stops = ed.tab_stops;
 
     RecordIndex first = ed.lines.end();
-    RecordIndex at = req.mode == 0 ? first + 1 : req.insert_at;
+    RecordIndex at = req.mode == LoadMode::new_file ? first + 1 : req.insert_at;
     std::size_t start_size = ed.lines.size();
-    if (req.mode == 0) append_special(ed.lines, SpecialLineType::start);
-    // Mode 0 keeps one record for the End line.
-    std::size_t limit = req.mode == 0 ? ed.lines.free_records() - 1
-                                      : std::min(req.room_records, ed.lines.free_records());
+    if (req.mode == LoadMode::new_file) append_special(ed.lines, SpecialLineType::start);
+    // A new file slot keeps one record for the End line.
+    std::size_t limit = req.mode == LoadMode::new_file
+                            ? ed.lines.free_records() - 1
+                            : std::min(req.room_records, ed.lines.free_records());
     // one growth of the storage for most files: a record per 40 bytes (room that is never
     // written costs address space only)
     ed.lines.reserve(ed.lines.size() + found.value.size / 40 + 16);
@@ -141,12 +142,12 @@ LoadResult load_file(Editor& ed, const LoadRequest& req) {
     if (out.error != platform::DosError::none || out.start_past_end) {
         // nothing of a failed read stays in memory
         ed.lines.erase(at, sink.count());
-        if (req.mode == 0) ed.lines.erase(first, ed.lines.size() - start_size);
+        if (req.mode == LoadMode::new_file) ed.lines.erase(first, ed.lines.size() - start_size);
         result.status = out.start_past_end ? LoadStatus::start_past_end : LoadStatus::dos_error;
         result.error = out.error;
         return result;
     }
-    if (req.mode == 0) {
+    if (req.mode == LoadMode::new_file) {
         if (sink.count() == 0) ed.lines.insert_blank(ed.lines.end());  // every file has a line
         append_special(ed.lines, SpecialLineType::end);
         FileState f;
@@ -155,7 +156,7 @@ LoadResult load_file(Editor& ed, const LoadRequest& req) {
         f.window_top = first;
         f.name = req.name;
         f.bytes_read = out.paragraphs_read;
-        f.partial = out.too_large || req.from > 0 || req.for_count != 0xFFFF;
+        f.partial = out.too_large || req.from > 0 || req.for_count != read_to_end;
         ed.files.files.push_back(std::move(f));
         ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
     }

@@ -121,7 +121,7 @@ SaveResult save_current_file(Editor& ed, SaveMode mode, std::string_view target,
     if (mode != SaveMode::marked_area) {
         file.name = std::string(target);
         file.modified = false;
-        file.new_file = 0;
+        file.origin = FileOrigin::disk;
     }
     return r;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "editor/text/columns.h"
 #include "editor/text/geometry.h"
 
 namespace kalmir {
@@ -42,6 +43,7 @@ std::string_view special_line_name(SpecialLineType type);
 struct PrinterMarker {
     std::uint8_t column = 0;  // text column of the character the marker precedes
     std::uint8_t code = 0;
+    constexpr TextColumn text_column() const { return TextColumn{column}; }
     friend bool operator==(const PrinterMarker&, const PrinterMarker&) = default;
 };
 
@@ -97,8 +99,8 @@ class BasicRecordView {
         return bytes_.subspan(static_cast<std::size_t>(g_->header_size),
                               static_cast<std::size_t>(g_->text_capacity));
     }
-    Byte& at(int column) const {
-        return bytes_[static_cast<std::size_t>(g_->header_size + column - 1)];
+    Byte& at(TextColumn column) const {
+        return bytes_[static_cast<std::size_t>(g_->header_size + column.value - 1)];
     }
     std::string_view text_view() const {
         auto t = text();
@@ -141,8 +143,8 @@ void make_special(RecordView r, SpecialLineType type);
 void draw_special_picture(RecordView r);
 // Scans the text backwards for the last non-blank and stores its column (0 if none).
 void recompute_text_length(RecordView r);
-// Blanks columns from..to (1-based, inclusive), drops the markers in that range.
-void erase_columns(RecordView r, int from, int to);
+// Blanks columns from..to (inclusive), drops the markers in that range.
+void erase_columns(RecordView r, TextColumn from, TextColumn to);
 // Appends a marker in the next free slot; false when the slots are full.
 bool add_marker(RecordView r, PrinterMarker m);
 // The "User-Page " text of a User-Page line: "+3", "12", at most four characters.

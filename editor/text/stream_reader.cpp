@@ -136,10 +136,10 @@ class Converter {
     RecordView rec_;
     PageCounter pages_;
     ReadOutcome out_;
-    std::uint32_t for_left_ = 0xFFFF;
+    std::uint32_t for_left_ = read_to_end;
     bool counting_ = false;  // for count active
-    int col_ = 0;            // text columns stored in the line
-    int last_blank_col_ = 0;
+    TextColumn col_{0};      // the last text column stored in the line (0: none yet)
+    TextColumn last_blank_col_{0};
     std::uint64_t after_last_blank_ = 0;
     int carry_ = -1;  // a character that starts the next line
     bool stop_ = false;
@@ -147,8 +147,8 @@ class Converter {
 
 void Converter::start_line() {
     make_blank(rec_);
-    col_ = 0;
-    last_blank_col_ = 0;
+    col_ = TextColumn{0};
+    last_blank_col_ = TextColumn{0};
     in_.keep_from(in_.position());
     if (carry_ >= 0) {
         int ch = carry_;
@@ -167,21 +167,23 @@ void Converter::count_done_pages(std::uint64_t pages) {
 bool Converter::finish_line() {
     if (!rec_.is_special()) {
         // everything after the stored columns is blank already
-        int n = col_;
-        while (n > 0 && rec_.at(n) == ' ')
+        TextColumn n = col_;
+        while (n.value > 0 && rec_.at(n) == ' ')
             --n;
-        rec_.set_text_length(n);
+        rec_.set_text_length(n.value);
         // a marker met after the last character (before trailing blanks or the line end)
         // stands at the column after the text, where the writer puts it back
+        const TextColumn after = n + 1;
         for (int k = 0; k < rec_.marker_count(); ++k) {
             auto m = rec_.marker(k);
-            if (m.column > n + 1) rec_.set_marker(k, {static_cast<std::uint8_t>(n + 1), m.code});
+            if (m.text_column() > after)
+                rec_.set_marker(k, {static_cast<std::uint8_t>(after.value), m.code});
         }
     }
     sink_.store(rec_);
     ++out_.records;
     if (counting_) {
-        if (s_.unit == 'P') {
+        if (s_.unit == CountUnit::pages) {
             if (rec_.type() == SpecialLineType::auto_page ||
                 rec_.type() == SpecialLineType::user_page) {
                 count_done_pages(1);
@@ -203,11 +205,12 @@ bool Converter::finish_line() {
 }
 
 void Converter::store_char(int ch) {
-    if (col_ >= g_.text_capacity) {
+    if (col_ >= g_.last_column()) {
         wrap_line(ch);
         return;
     }
-    rec_.at(++col_) = static_cast<std::uint8_t>(ch);
+    ++col_;
+    rec_.at(col_) = static_cast<std::uint8_t>(ch);
     if (ch == ' ') {
         last_blank_col_ = col_;
         after_last_blank_ = in_.position();
@@ -216,7 +219,7 @@ void Converter::store_char(int ch) {
 
 bool Converter::store_run() {
     auto avail = in_.available();
-    std::size_t room = static_cast<std::size_t>(g_.text_capacity - col_);
+    std::size_t room = static_cast<std::size_t>(g_.last_column() - col_);
     std::size_t limit = std::min(avail.size(), room);
     std::size_t n = 0;
     while (n < limit && ordinary_bytes[avail[n]])
@@ -240,14 +243,14 @@ void Converter::wrap_line(int ch) {
     if (ch == ' ') {
         // the line ends here; the blank begins the next one
         carry_ = ' ';
-    } else if (last_blank_col_ > 0) {
+    } else if (last_blank_col_.value > 0) {
         // cut after the last blank and read the rest again for the next line, markers included
-        for (int c = last_blank_col_ + 1; c <= g_.text_capacity; ++c)
+        for (TextColumn c = last_blank_col_ + 1; c <= g_.last_column(); ++c)
             rec_.at(c) = ' ';
         int kept = 0;
         for (int k = 0; k < rec_.marker_count(); ++k) {
             auto m = rec_.marker(k);
-            if (m.column <= last_blank_col_) rec_.set_marker(kept++, m);
+            if (m.text_column() <= last_blank_col_) rec_.set_marker(kept++, m);
         }
         for (int k = kept; k < rec_.marker_count(); ++k)
             rec_.set_marker(k, {});  // the slots given up are empty again
@@ -290,7 +293,7 @@ bool Converter::skip_to_from() {
         if (c == cr || (c == lf && in_.lf_line_ends())) {
             if (c == cr && in_.peek() == lf) in_.get();
             line_start = true;
-            if (s_.unit == 'P')
+            if (s_.unit == CountUnit::pages)
                 count += static_cast<std::uint64_t>(pages_.text_line(in_.peek()));
             else
                 ++count;
@@ -304,7 +307,7 @@ bool Converter::skip_to_from() {
                 int hi = page_number_byte();
                 number = static_cast<std::uint16_t>((lo < 0 ? 0 : lo) | ((hi < 0 ? 0 : hi) << 8));
             }
-            if (s_.unit == 'P')
+            if (s_.unit == CountUnit::pages)
                 count += pages_.page_line(user, static_cast<std::uint8_t>(kind), number, count);
             else
                 ++count;
@@ -315,7 +318,7 @@ bool Converter::skip_to_from() {
             } else if (is_special_code(k) && line_start) {
                 in_.get();
                 auto type = static_cast<SpecialLineType>(k - 12);
-                if (s_.unit == 'P') {
+                if (s_.unit == CountUnit::pages) {
                     if (type == SpecialLineType::auto_page)
                         count += pages_.page_line(false, 0, 0, count);
                     else if (type == SpecialLineType::user_page)
@@ -349,7 +352,7 @@ ReadOutcome Converter::run() {
         out_.paragraphs_read = in_.paragraphs_read();
         return out_;
     }
-    counting_ = s_.for_count != 0xFFFF;
+    counting_ = s_.for_count != read_to_end;
     for_left_ = s_.for_count;
     if (sink_.full()) {
         out_.too_large = !in_.at_end();
@@ -357,10 +360,10 @@ ReadOutcome Converter::run() {
     }
     start_line();
     while (!stop_) {
-        if (col_ < g_.text_capacity && store_run()) continue;
+        if (col_ < g_.last_column() && store_run()) continue;
         int c = in_.get();
         if (c == end) {
-            if (col_ > 0 || rec_.marker_count() > 0 || carry_ >= 0) finish_line();
+            if (col_.value > 0 || rec_.marker_count() > 0 || carry_ >= 0) finish_line();
             break;
         }
         bool line_done = false;
@@ -376,7 +379,7 @@ ReadOutcome Converter::run() {
                     store_blank_from_input();
                 break;
             case ff:
-                if (col_ == 0) {
+                if (col_.value == 0) {
                     if (rec_.marker_count() > 0) out_.markers_lost = true;
                     line_done = read_page_line();
                 } else {
@@ -384,14 +387,14 @@ ReadOutcome Converter::run() {
                 }
                 break;
             case tab: {
-                int stop = 0;
-                for (auto s : s_.tab_stops) {
+                TextColumn stop{0};
+                for (TextColumn s : s_.tab_stops) {
                     if (s > col_ + 1) {
                         stop = s;
                         break;
                     }
                 }
-                if (stop == 0 || stop > g_.text_capacity) {
+                if (stop.value == 0 || stop > g_.last_column()) {
                     line_done = true;
                 } else {
                     while (col_ < stop - 1)
@@ -407,13 +410,13 @@ ReadOutcome Converter::run() {
                 int k = in_.get();
                 // "Begin No Print Def." (0xFF 0x1A) as the last line: its 0x1A went with
                 // the padding
-                if (k == end && col_ == 0 && in_.take_dropped_ctrl_z()) k = ctrl_z;
+                if (k == end && col_.value == 0 && in_.take_dropped_ctrl_z()) k = ctrl_z;
                 if (is_marker_code(k)) {
-                    if (!add_marker(rec_, PrinterMarker{static_cast<std::uint8_t>(col_ + 1),
+                    if (!add_marker(rec_, PrinterMarker{static_cast<std::uint8_t>(col_.value + 1),
                                                         static_cast<std::uint8_t>(k)})) {
                         out_.markers_lost = true;
                     }
-                } else if (is_special_code(k) && col_ == 0) {
+                } else if (is_special_code(k) && col_.value == 0) {
                     if (rec_.marker_count() > 0) out_.markers_lost = true;
                     make_special(rec_, static_cast<SpecialLineType>(k - 12));
                     line_done = true;

@@ -21,13 +21,19 @@ class RecordSink {
     virtual bool full() const = 0;
 };
 
+// A for count that reads to the end.
+inline constexpr std::uint16_t read_to_end = 0xFFFF;
+
+// What the from and for values count.
+enum class CountUnit : std::uint8_t { lines, pages };
+
 struct ReaderSettings {
-    std::size_t buffer_bytes = 4096;   // the read buffer: (read_buffer_k + 1) x 1024
-    char unit = 'L';                   // 'L' lines or 'P' pages for from and for
-    std::uint16_t from = 0;            // lines (pages) to skip
-    std::uint16_t for_count = 0xFFFF;  // lines (pages) to read; 0xFFFF to the end
+    std::size_t buffer_bytes = 4096;        // the read buffer: (read_buffer_k + 1) x 1024
+    CountUnit unit = CountUnit::lines;      // of from and for
+    std::uint16_t from = 0;                 // lines (pages) to skip
+    std::uint16_t for_count = read_to_end;  // lines (pages) to read
     int page_text_lines = 55;
-    std::span<const std::uint8_t> tab_stops;  // ascending text columns
+    std::span<const TextColumn> tab_stops;  // ascending
 };
 
 struct ReadOutcome {

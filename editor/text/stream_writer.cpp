@@ -1,5 +1,6 @@
 #include "editor/text/stream_writer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kalmir {
@@ -9,10 +10,10 @@ constexpr std::uint8_t marker_prefix = 0xFF;
 
 // The markers of column c, in slot order (a column below 1, which no command makes, counts
 // as column 1).
-std::uint8_t* put_markers_at(ConstRecordView r, int column, std::uint8_t* out) {
+std::uint8_t* put_markers_at(ConstRecordView r, TextColumn column, std::uint8_t* out) {
     for (int k = 0; k < r.marker_count(); ++k) {
         auto m = r.marker(k);
-        if ((m.column < 1 ? 1 : m.column) == column) {
+        if (std::max(m.text_column(), TextColumn{1}) == column) {
             *out++ = marker_prefix;
             *out++ = m.code;
         }
@@ -21,10 +22,10 @@ std::uint8_t* put_markers_at(ConstRecordView r, int column, std::uint8_t* out) {
 }
 
 // The markers beyond the text, in slot order: they go after the last character.
-std::uint8_t* put_markers_beyond(ConstRecordView r, int len, std::uint8_t* out) {
+std::uint8_t* put_markers_beyond(ConstRecordView r, TextColumn last, std::uint8_t* out) {
     for (int k = 0; k < r.marker_count(); ++k) {
         auto m = r.marker(k);
-        if (m.column > len) {
+        if (m.text_column() > last) {
             *out++ = marker_prefix;
             *out++ = m.code;
         }
@@ -41,7 +42,7 @@ bool stream_starts_with_page_kind(ConstRecordView r) {
     for (int k = 0; k < r.marker_count(); ++k) {
         if (r.marker(k).column <= 1) return false;  // the stream begins with 0xFF
     }
-    std::uint8_t first = r.at(1);
+    std::uint8_t first = r.at(TextColumn{1});
     return first == page_kind_bytes[0] || first == page_kind_bytes[1];
 }
 
@@ -95,11 +96,12 @@ std::uint8_t* put_stream(ConstRecordView r, std::uint8_t* out, bool long_page_fo
         std::memcpy(out, r.text().data(), static_cast<std::size_t>(len));
         out += len;
     } else {
-        for (int c = 1; c <= len; ++c) {
+        const TextColumn last{len};
+        for (TextColumn c{1}; c <= last; ++c) {
             out = put_markers_at(r, c, out);
             *out++ = r.at(c);
         }
-        out = put_markers_beyond(r, len, out);
+        out = put_markers_beyond(r, last, out);
     }
     *out++ = '\r';
     *out++ = '\n';

@@ -12,23 +12,23 @@ namespace {
 using testing::TempDir;
 
 TEST(EmergencySave, ChangedFilesGoToNewNamesBesideThem) {
-    TempDir dir;
-    testing::Machine m;
-    auto ed = testing::make_editor(m);
+    TempDir dir{TempDir::Cwd::enter};
+    testing::EditorHarness h;
+    auto& ed = h.ed;
     dir.write("a.txt", "first file\r\n");
     dir.write("sub/b.txt", "second file\r\n");
     dir.write("c.txt", "third file\r\n");
     dir.write("a.txt.save", "an earlier keeping\r\n");
     for (const char* name : {"a.txt", "sub/b.txt", "c.txt"})
         ASSERT_EQ(testing::load(*ed, name), LoadStatus::ok);
-    create_empty_file(*ed, "New File", 1);
+    create_empty_file(*ed, "New File", FileOrigin::no_name);
     auto& files = ed->files.files;
-    ed->lines[files[0].first + 1].at(1) = 'F';
+    ed->lines[files[0].first + 1].at(TextColumn{1}) = 'F';
     files[0].modified = true;
     files[1].modified = true;
     files[3].modified = true;  // the unnamed file
 
-    auto saves = save_changed_files(ed->lines, ed->files, m.files);
+    auto saves = save_changed_files(ed->lines, ed->files, h.files);
     ASSERT_EQ(saves.size(), 3u) << "the unchanged file is passed over";
     EXPECT_EQ(saves[0].written_to, "a.txt.save.1");
     EXPECT_EQ(saves[1].written_to, "sub/b.txt.save");
@@ -44,14 +44,14 @@ TEST(EmergencySave, ChangedFilesGoToNewNamesBesideThem) {
 }
 
 TEST(EmergencySave, SaysWhatCouldNotBeKept) {
-    TempDir dir;
-    testing::Machine m;
-    auto ed = testing::make_editor(m);
+    TempDir dir{TempDir::Cwd::enter};
+    testing::EditorHarness h;
+    auto& ed = h.ed;
     dir.write("gone/x.txt", "text\r\n");
     ASSERT_EQ(testing::load(*ed, "gone/x.txt"), LoadStatus::ok);
     ed->cur().modified = true;
     std::filesystem::remove_all(dir.path() / "gone");
-    auto saves = save_changed_files(ed->lines, ed->files, m.files);
+    auto saves = save_changed_files(ed->lines, ed->files, h.files);
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_TRUE(saves[0].written_to.empty());
     EXPECT_EQ(emergency_report(saves),

@@ -28,7 +28,7 @@ SaveRequest with_backup(BackupPolicy p, bool made_before = false) {
 }
 
 struct SaveFixture {
-    TempDir dir;
+    TempDir dir{TempDir::Cwd::enter};
     Geometry g = Geometry::make(100, 6);
     LineArea area;
     platform::DosFileSystem files{platform::DriveTable{"Q=/no/such/place"}};
@@ -382,9 +382,9 @@ TEST(SaveCounts, TheSaveCountsWhatItWrites) {
 // The current file of the editor: its lines, or the whole lines of its marked area, and
 // what a save changes in the file's state.
 TEST(SaveCurrentFile, WholeFileOrMarkedLines) {
-    TempDir dir;
-    testing::Machine m;
-    auto ed = testing::make_editor(m);
+    TempDir dir{TempDir::Cwd::enter};
+    testing::EditorHarness h;
+    auto& ed = h.ed;
     ed->defaults.set_byte(dflt::backup_mode, 2);
     dir.write("doc.txt", "one\r\ntwo\r\nthree\r\n");
     ASSERT_EQ(testing::load(*ed, "doc.txt"), LoadStatus::ok);
@@ -393,8 +393,8 @@ TEST(SaveCurrentFile, WholeFileOrMarkedLines) {
 
     ed->mark.type = MarkType::string;
     ed->mark.complete = true;
-    ed->mark.start = {f.first + 2, 2};  // "two" from its second column
-    ed->mark.end = {f.first + 3, 1};
+    ed->mark.start = {f.first + 2, TextColumn{2}};  // "two" from its second column
+    ed->mark.end = {f.first + 3, TextColumn{1}};
     ScriptedDialog d;
     auto r = save_current_file(*ed, SaveMode::marked_area, "part.txt", d, nullptr);
     ASSERT_TRUE(r.ok()) << r.message;

@@ -32,7 +32,7 @@ TEST(SavePadding, WholeBlocksOfCtrlZ) {
     };
     const Case cases[] = {{2, 128}, {127, 128}, {128, 256}, {256, 384}, {300, 384}, {383, 384}};
     for (const auto& c : cases) {
-        TempDir dir;
+        TempDir dir{TempDir::Cwd::enter};
         // lines of 64 bytes (62 characters, CR LF), the last one shorter
         std::string stream;
         for (std::size_t k = 0; k < (c.stream - 2) / 64; ++k)
@@ -76,7 +76,7 @@ TEST(SaveRoundTrip, LinesThatOnceCameBackDifferent) {
     const Geometry g = Geometry::make(100, 6);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        TempDir dir{TempDir::Cwd::enter};
         LineArea loaded = testing::area_of_stream(c.stream, g);
         std::string file = saved(loaded);
         ASSERT_EQ(file.size() % 128, 0u);
@@ -102,7 +102,7 @@ TEST(SaveRoundTrip, AnyLoadedDocumentComesBackTheSame) {
     const Geometry geometries[] = {Geometry::make(100, 6), Geometry::make(78, 1),
                                    Geometry::make(255, 20), Geometry::make(80, 0)};
     std::mt19937 rng(1990);
-    TempDir dir;
+    TempDir dir{TempDir::Cwd::enter};
     int files = 0;
     for (const auto& g : geometries) {
         for (int round = 0; round < 60; ++round) {

@@ -16,7 +16,7 @@
 
 #include "editor/files/save_file.h"
 #include "stream_test_support.h"
-#include "test_support.h"
+#include "tests/support/editor_harness.h"
 
 namespace kalmir::testing {
 
@@ -48,7 +48,8 @@ inline LoadStatus load(Editor& ed, std::string name) {
 
 // The records a file on disk reads as.
 inline Read read_file(const std::string& path, const Geometry& g, ReaderSettings s = {}) {
-    static const std::uint8_t default_stops[] = {5, 15, 35, 55, 74};
+    static const TextColumn default_stops[] = {TextColumn{5}, TextColumn{15}, TextColumn{35},
+                                               TextColumn{55}, TextColumn{74}};
     if (s.tab_stops.empty()) s.tab_stops = default_stops;
     platform::DosFileSystem files{platform::DriveTable{}};
     auto opened = files.open(path, platform::OpenMode::read);

@@ -177,7 +177,7 @@ TEST(StreamReader, FromAndForInPages) {
     for (int i = 1; i <= 12; ++i)
         text += "p" + std::to_string(i) + "\r\n";
     ReaderSettings s;
-    s.unit = 'P';
+    s.unit = CountUnit::pages;
     s.page_text_lines = 4;  // pages: p1-p4, p5-p8, p9-p12
     s.from = 1;
     s.for_count = 1;
@@ -188,7 +188,7 @@ TEST(StreamReader, FromAndForInPages) {
         "b\r\n\xFF\x13h1\r\nh2\r\n\xFF\x14"
         "c\r\nd\r\ne\r\nf\r\n";
     s.from = 1;
-    s.for_count = 0xFFFF;
+    s.for_count = read_to_end;
     EXPECT_EQ(read(with_page, s), (Lines{"b", "<Begin Header Def.>", "h1", "h2",
                                          "<End Header Def.>", "c", "d", "e", "f"}));
     // an absolute User-Page 5 makes the next page page 5

@@ -35,7 +35,7 @@ std::vector<std::vector<std::uint8_t>> generate(std::mt19937& rng, const Geometr
         } else {
             int len = kind < 3 ? 0 : static_cast<int>(rng() % (g.text_capacity + 1));
             for (int c = 1; c <= len; ++c)
-                r.at(c) = random_text_byte(rng);
+                r.at(TextColumn{c}) = random_text_byte(rng);
             recompute_text_length(r);
             len = r.text_length();
             int markers =
@@ -94,7 +94,7 @@ TEST(StreamWriter, FormsOfEachKindOfLine) {
     };
     auto text = [](RecordView r, std::string_view s) {
         for (std::size_t i = 0; i < s.size(); ++i)
-            r.at(static_cast<int>(i + 1)) = static_cast<std::uint8_t>(s[i]);
+            r.at(TextColumn{static_cast<int>(i + 1)}) = static_cast<std::uint8_t>(s[i]);
         recompute_text_length(r);
     };
     EXPECT_EQ(stream_of([](RecordView) {}), "\r\n");

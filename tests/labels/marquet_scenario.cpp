@@ -35,19 +35,8 @@ bool ScenarioResult::shows(std::string_view text) const {
     return screen.text().find(text) != std::string::npos;
 }
 
-MarquetScenario::MarquetScenario() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "marquet_XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test directory");
-    dir_ = pattern;
-    old_cwd_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-}
-
-MarquetScenario::~MarquetScenario() {
-    std::error_code ec;
-    std::filesystem::current_path(old_cwd_, ec);
-    std::filesystem::remove_all(dir_, ec);
-}
+MarquetScenario::MarquetScenario() = default;
+MarquetScenario::~MarquetScenario() = default;
 
 void MarquetScenario::write_file(const std::string& name, std::string_view bytes) const {
     std::filesystem::create_directories((dir_ / name).parent_path());

@@ -12,6 +12,7 @@
 
 #include "labels/marquet_program.h"
 #include "platform/cell_screen.h"
+#include "tests/support/temp_dir.h"
 
 namespace marquet::testing {
 
@@ -53,8 +54,8 @@ class MarquetScenario : public ::testing::Test {
     ScenarioResult run();
 
   private:
-    std::filesystem::path dir_;
-    std::filesystem::path old_cwd_;
+    test_support::TempDir temp_{test_support::TempDir::Cwd::enter, "marquet"};
+    std::filesystem::path dir_ = temp_.path();
 };
 
 }  // namespace marquet::testing

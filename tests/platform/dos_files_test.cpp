@@ -10,29 +10,15 @@
 #include <fstream>
 
 #include "platform/memory_setting.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {
 
 class InTempDir : public ::testing::Test {
   protected:
-    void SetUp() override {
-        old_ = std::filesystem::current_path();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "dosfiles-XXXXXX").string();
-        dir_ = ::mkdtemp(tmpl.data());
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
-    void write(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(name).parent_path().empty()
-                                                ? "."
-                                                : std::filesystem::path(name).parent_path());
-        std::ofstream(name, std::ios::binary) << text;
-    }
-    std::filesystem::path old_, dir_;
+    void write(const std::string& name, const std::string& text) { dir_.write(name, text); }
+    test_support::TempDir dir_{test_support::TempDir::Cwd::enter, "dosfiles"};
 };
 
 TEST(DriveTable, MapsLettersAndSeparators) {

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace platform {
 namespace {
 
@@ -18,14 +20,6 @@ using namespace std::chrono_literals;
 
 class PrinterTest : public ::testing::Test {
   protected:
-    PrinterTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "printer-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data()) ? pattern : std::string(".");
-    }
-    ~PrinterTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
     std::string read(const std::string& name) const {
         std::ifstream in(path(name), std::ios::binary);
@@ -35,7 +29,8 @@ class PrinterTest : public ::testing::Test {
         return p.write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     }
 
-    std::string dir_;
+    test_support::TempDir temp_{test_support::TempDir::Cwd::keep, "printer"};
+    std::string dir_ = temp_.path().string();
 };
 
 TEST_F(PrinterTest, FileIsAppendedAcrossJobs) {

@@ -1,7 +1,6 @@
 #include "tests/scenario_runner/scenario.h"
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -15,6 +14,7 @@
 #include "platform/key_names.h"
 #include "platform/virtual_console.h"
 #include "tests/support/editor_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace scenario {
 namespace fs = std::filesystem;
@@ -32,39 +32,6 @@ class ScenarioConsole : public platform::VirtualConsole {
 
   private:
     std::string plain_;
-};
-
-// A scratch directory that removes itself.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "kalmir-scenario-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch directory");
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-// Runs in another directory and comes back.
-class WorkingDirectory {
-  public:
-    explicit WorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) {
-        fs::current_path(dir);
-    }
-    ~WorkingDirectory() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-    }
-
-  private:
-    fs::path previous_;
 };
 
 // Environment settings for the run, put back afterwards.
@@ -145,8 +112,9 @@ std::optional<std::string> read_file(const fs::path& path) {
     return s.str();
 }
 
-Outcome run_scenario(const fs::path& dir) {
+Outcome run_scenario(const fs::path& folder) {
     Outcome outcome;
+    const fs::path dir = fs::absolute(folder);
     const auto keys_text = read_file(dir / "keys");
     if (!keys_text) {
         outcome.error = "no keys file";
@@ -154,7 +122,8 @@ Outcome run_scenario(const fs::path& dir) {
     }
     try {
         const std::vector<platform::KeyEvent> keys = platform::parse_keys(*keys_text);
-        ScratchDir scratch;
+        // the run's scratch directory, its current directory
+        test_support::TempDir scratch(test_support::TempDir::Cwd::enter, "kalmir-scenario");
         if (fs::is_directory(dir / "files"))
             fs::copy(dir / "files", scratch.path(), fs::copy_options::recursive);
         const auto in = read_file(dir / "in");
@@ -173,7 +142,6 @@ Outcome run_scenario(const fs::path& dir) {
             }
 
         EnvironmentSettings env(read_file(dir / "env").value_or(""));
-        WorkingDirectory cd(scratch.path());
         ScenarioConsole console;
         for (const auto& k : keys)
             console.push_key(k);
