@@ -276,6 +276,7 @@ TEST(SaveFailures, AReadOnlyDirectoryOrFile) {
     EXPECT_EQ(testing::names_in(t.dir.path() / "locked"), (Names{"doc.txt"}));
 }
 
+// (write_stream itself: the sanitizers' own checks of a virtual call need descriptors too)
 TEST(SaveFailures, TooManyOpenFiles) {
     SaveFixture t;
     rlimit old{};
@@ -285,10 +286,9 @@ TEST(SaveFailures, TooManyOpenFiles) {
     rlimit low = old;
     low.rlim_cur = static_cast<rlim_t>(lowest_free);
     ::setrlimit(RLIMIT_NOFILE, &low);
-    ScriptedDialog d;
-    auto r = t.save("doc.txt", d);
+    auto r = write_stream(t.area, RecordIndex{0}, t.area.end(), t.files, "doc.txt");
     ::setrlimit(RLIMIT_NOFILE, &old);
-    EXPECT_EQ(r.message, "Too many open files");
+    EXPECT_EQ(dos_error_message(r.error), "Too many open files");
     EXPECT_EQ(testing::names_in(t.dir.path()), Names{});
 }
 
