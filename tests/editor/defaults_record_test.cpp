@@ -239,5 +239,19 @@ TEST(DefaultsRecordFields, TextFieldsAreCutToTheirSizeAndKeepTheirNul) {
     EXPECT_EQ(r.bytes()[dflt::db_import_flags.offset], 1) << "the next field is untouched";
 }
 
+TEST(DefaultsRecord, NoIndexReachesOutsideItsField) {
+    auto r = DefaultsRecord::factory();
+    const std::vector<std::uint8_t> before(r.bytes().begin(), r.bytes().end());
+    r.set_byte(dflt::code_attributes, 0xAA, -1);
+    r.set_byte(dflt::code_attributes, 0xAA, 12);
+    r.set_word(dflt::print_numbers, 0xBBBB, 11);  // its second byte would be outside
+    r.set_macro_key(600, 0xCCCC);
+    EXPECT_EQ(std::vector<std::uint8_t>(r.bytes().begin(), r.bytes().end()), before);
+    EXPECT_EQ(r.code_attribute(0), 0);  // codes count from 1
+    EXPECT_EQ(r.code_attribute(13), 0);
+    EXPECT_EQ(r.print_number(6), 0);
+    EXPECT_EQ(r.macro_key(600), 0);
+}
+
 }  // namespace
 }  // namespace kalmir
