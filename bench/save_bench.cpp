@@ -81,7 +81,8 @@ void BM_VimLoadAndWrite50MB(benchmark::State& state) {
     const std::string out = output_path("kalmir-bench-vim.txt");
     std::filesystem::copy_file(document_path(), out,
                                std::filesystem::copy_options::overwrite_existing);
-    time_command(state, std::string(vim) + " -c 'w! " + out + "' -c 'q!' '" + document_path() + "'");
+    time_command(state,
+                 std::string(vim) + " -c 'w! " + out + "' -c 'q!' '" + document_path() + "'");
     std::filesystem::remove(out);
 }
 BENCHMARK(BM_VimLoadAndWrite50MB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

@@ -111,8 +111,8 @@ DosResult<ReplacementFile> ReplacementFile::begin(const DosFileSystem& files,
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = temporary_name(r.target_);
-        r.fd_ = ::openat(r.dir_fd_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
-                         0600);
+        r.fd_ = ::openat(r.dir_fd_, name.c_str(),
+                         O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (r.fd_ >= 0) {
             r.temp_path_ = r.dir_ + "/" + name;
             return r;

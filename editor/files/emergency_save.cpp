@@ -38,8 +38,9 @@ std::vector<EmergencySave> save_changed_files(const LineArea& lines, const FileT
         if (!f.modified) continue;
         EmergencySave s;
         s.file = f.name;
-        std::string base = f.origin == FileOrigin::no_name || f.name.empty() ? std::string(unnamed_file_base)
-                                                             : f.name;
+        std::string base = f.origin == FileOrigin::no_name || f.name.empty()
+                               ? std::string(unnamed_file_base)
+                               : f.name;
         std::string name = free_save_name(files, base);
         if (name.empty()) {
             s.error = platform::DosError::access_denied;
@@ -66,11 +67,11 @@ std::string emergency_report(const std::vector<EmergencySave>& saves) {
         if (!s.written_to.empty() && s.error == platform::DosError::none) {
             out += "KALMIR: changes to " + s.file + " kept in " + s.written_to + "\n";
         } else if (!s.written_to.empty()) {
-            out += "KALMIR: changes to " + s.file + " only partly kept in " + s.written_to +
-                   ": " + std::string(dos_error_message(s.error)) + "\n";
-        } else {
-            out += "KALMIR: changes to " + s.file + " could not be kept: " +
+            out += "KALMIR: changes to " + s.file + " only partly kept in " + s.written_to + ": " +
                    std::string(dos_error_message(s.error)) + "\n";
+        } else {
+            out += "KALMIR: changes to " + s.file +
+                   " could not be kept: " + std::string(dos_error_message(s.error)) + "\n";
         }
     }
     return out;

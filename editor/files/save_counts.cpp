@@ -22,9 +22,7 @@ void WordCounter::add(ConstRecordView r) {
     const auto text = r.text();
     const std::size_t len = static_cast<std::size_t>(r.text_length());
     // the byte at i, with the line end after the text
-    auto at = [&](std::size_t i) -> std::uint8_t {
-        return i < len ? text[i] : i == len ? cr : lf;
-    };
+    auto at = [&](std::size_t i) -> std::uint8_t { return i < len ? text[i] : i == len ? cr : lf; };
     std::size_t i = 0;
     while (i < len) {
         if (text[i] <= blank) {

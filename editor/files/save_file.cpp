@@ -34,8 +34,8 @@ SaveResult save_records(const LineArea& lines, RecordIndex first, RecordIndex la
                         SaveDialog& dialog) {
     const std::string_view target = request.target;
     if (!is_valid_file_name(target))
-        return failure(SaveStatus::bad_name, std::string(dos_error_message(
-                                                 platform::DosError::access_denied)));
+        return failure(SaveStatus::bad_name,
+                       std::string(dos_error_message(platform::DosError::access_denied)));
     bool exists = false;
     switch (check_file_spec(files, target)) {
         case SpecCheck::illegal_drive:
@@ -45,8 +45,8 @@ SaveResult save_records(const LineArea& lines, RecordIndex first, RecordIndex la
         case SpecCheck::no_path:
             return failure(SaveStatus::path_not_found, "Specified path not found");
         case SpecCheck::directory:
-            return failure(SaveStatus::bad_name, std::string(dos_error_message(
-                                                     platform::DosError::access_denied)));
+            return failure(SaveStatus::bad_name,
+                           std::string(dos_error_message(platform::DosError::access_denied)));
         case SpecCheck::exists:
             exists = true;
             break;
@@ -72,8 +72,8 @@ SaveResult save_records(const LineArea& lines, RecordIndex first, RecordIndex la
         replacing_needs_confirmation(request.mode, request.confirm_replace, target,
                                      request.current_name) &&
         !dialog.ask(SaveQuestion::save_anyway)) {
-        return failure(SaveStatus::refused, std::string(dos_error_message(
-                                                platform::DosError::file_not_found)));
+        return failure(SaveStatus::refused,
+                       std::string(dos_error_message(platform::DosError::file_not_found)));
     }
 
     StreamWriteOptions options;
@@ -92,8 +92,8 @@ SaveResult save_records(const LineArea& lines, RecordIndex first, RecordIndex la
     return r;
 }
 
-SaveResult save_current_file(Editor& ed, SaveMode mode, std::string_view target,
-                             SaveDialog& dialog, SentenceEndTest sentence_test) {
+SaveResult save_current_file(Editor& ed, SaveMode mode, std::string_view target, SaveDialog& dialog,
+                             SentenceEndTest sentence_test) {
     FileState& file = ed.cur();
     RecordIndex first = file.first + 1;
     RecordIndex last = file.end;

@@ -52,8 +52,8 @@ struct SaveRequest {
     std::string_view current_name;  // the name of the file being saved
     SaveMode mode = SaveMode::save_and_edit;
     BackupPolicy backup_policy = BackupPolicy::ask;
-    bool confirm_replace = true;       // the defaults record's confirm_same_name
-    bool backup_made_before = false;   // the file's backup flag
+    bool confirm_replace = true;      // the defaults record's confirm_same_name
+    bool backup_made_before = false;  // the file's backup flag
     SentenceEndTest sentence_test = nullptr;
 };
 
@@ -77,8 +77,8 @@ SaveResult save_records(const LineArea& lines, RecordIndex first, RecordIndex la
 // whole lines of the marked area (mode 2), with the backup policy and the confirmation
 // setting of the defaults record. After a save of the whole file the file carries the
 // target's name and counts as unchanged; a backup sets the file's backup flag.
-SaveResult save_current_file(Editor& ed, SaveMode mode, std::string_view target,
-                             SaveDialog& dialog, SentenceEndTest sentence_test);
+SaveResult save_current_file(Editor& ed, SaveMode mode, std::string_view target, SaveDialog& dialog,
+                             SentenceEndTest sentence_test);
 
 // The report after a save of the current file (bytes read, bytes written, words and
 // sentences).

@@ -16,7 +16,7 @@ enum class SaveMode : std::uint8_t {
 // The defaults record's backup_mode.
 enum class BackupPolicy : std::uint8_t {
     none = 0,
-    ask = 1,        // "Make a .BAK file? (Press Y or N)"
+    ask = 1,  // "Make a .BAK file? (Press Y or N)"
     automatic = 2,
 };
 BackupPolicy backup_policy_from(std::uint8_t setting);

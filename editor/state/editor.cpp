@@ -20,9 +20,9 @@ Editor::Editor(platform::Services& services, DefaultsRecord defaults_record, Sta
     toggles.cursor_on_text = defaults.cursor_on_entry() != 0;
     // every mark of the ruler is a tab stop (at most 30, within the text field)
     for (int c = 1; c <= geometry.text_capacity && c <= 256 && tab_stops.size() < 30; ++c) {
-        std::uint8_t mark = defaults.tab_ruler(c);
-        if (mark == 0) break;
-        if (mark != ' ') tab_stops.emplace_back(c);
+        const std::uint8_t ruler_mark = defaults.tab_ruler(c);
+        if (ruler_mark == 0) break;
+        if (ruler_mark != ' ') tab_stops.emplace_back(c);
     }
 }
 

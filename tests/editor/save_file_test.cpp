@@ -20,6 +20,13 @@ using Names = std::vector<std::string>;
 
 const std::string old_text = "the old file\r\n";
 
+constexpr auto none = BackupPolicy::none;
+constexpr auto ask = BackupPolicy::ask;
+constexpr auto automatic = BackupPolicy::automatic;
+constexpr auto f9 = SaveMode::save_and_remove;
+constexpr auto shift_f9 = SaveMode::save_and_edit;
+constexpr auto ctrl_f9 = SaveMode::marked_area;
+
 SaveRequest with_backup(BackupPolicy p, bool made_before = false) {
     SaveRequest r;
     r.backup_policy = p;
@@ -65,16 +72,16 @@ TEST(SaveBackup, EachPolicy) {
         const char* backup;  // where the old file goes, or nullptr
     };
     const Case cases[] = {
-        {"no backups", "doc.txt", BackupPolicy::none, false, {}, nullptr},
-        {"asked, yes", "doc.txt", BackupPolicy::ask, false, {true}, "doc.BAK"},
-        {"asked, no", "doc.txt", BackupPolicy::ask, false, {false}, nullptr},
-        {"automatic", "doc.txt", BackupPolicy::automatic, false, {}, "doc.BAK"},
-        {"made since loading", "doc.txt", BackupPolicy::automatic, true, {}, nullptr},
-        {"working file", "~doc.txt", BackupPolicy::automatic, false, {}, nullptr},
-        {"dotted directory", "v1.2/letter.txt", BackupPolicy::automatic, false, {}, "v1.2/letter.BAK"},
-        {"dot directory", "./letter.txt", BackupPolicy::automatic, false, {}, "letter.BAK"},
-        {"name without a dot", "README", BackupPolicy::automatic, false, {}, "README.BAK"},
-        {"backslashes", "v1.2\\notes.a.b", BackupPolicy::automatic, false, {}, "v1.2/notes.BAK"},
+        {"no backups", "doc.txt", none, false, {}, nullptr},
+        {"asked, yes", "doc.txt", ask, false, {true}, "doc.BAK"},
+        {"asked, no", "doc.txt", ask, false, {false}, nullptr},
+        {"automatic", "doc.txt", automatic, false, {}, "doc.BAK"},
+        {"made since loading", "doc.txt", automatic, true, {}, nullptr},
+        {"working file", "~doc.txt", automatic, false, {}, nullptr},
+        {"dotted directory", "v1.2/letter.txt", automatic, false, {}, "v1.2/letter.BAK"},
+        {"dot directory", "./letter.txt", automatic, false, {}, "letter.BAK"},
+        {"name without a dot", "README", automatic, false, {}, "README.BAK"},
+        {"backslashes", "v1.2\\notes.a.b", automatic, false, {}, "v1.2/notes.BAK"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +95,7 @@ TEST(SaveBackup, EachPolicy) {
         ASSERT_TRUE(r.ok()) << r.message;
         EXPECT_EQ(t.dir.read(host), t.saved_file());
         EXPECT_EQ(r.backup_made, c.backup != nullptr);
-        EXPECT_EQ(d.beeps, c.policy == BackupPolicy::ask && !c.made_before ? 1 : 0);
+        EXPECT_EQ(d.beeps, c.policy == ask && !c.made_before ? 1 : 0);
         if (c.backup) {
             EXPECT_EQ(t.dir.read(c.backup), old_text);
         } else {
@@ -126,14 +133,14 @@ TEST(SaveReplace, TheQuestionBeforeReplacingAnotherFile) {
         bool saved;
     };
     const Case cases[] = {
-        {"same name: no question", SaveMode::save_and_edit, "doc.txt", true, BackupPolicy::none, {}, true},
-        {"other name, yes", SaveMode::save_and_edit, "other.txt", true, BackupPolicy::none, {true}, true},
-        {"other name, no", SaveMode::save_and_edit, "other.txt", true, BackupPolicy::none, {false}, false},
-        {"F9 to another name, no", SaveMode::save_and_remove, "other.txt", true, BackupPolicy::none, {false}, false},
-        {"marked area, same name", SaveMode::marked_area, "doc.txt", true, BackupPolicy::none, {false}, false},
-        {"confirmation off", SaveMode::marked_area, "other.txt", false, BackupPolicy::none, {}, true},
-        {"backed up first", SaveMode::save_and_edit, "other.txt", true, BackupPolicy::automatic, {}, true},
-        {"case differs", SaveMode::save_and_edit, "DOC.txt", true, BackupPolicy::none, {false}, false},
+        {"same name: no question", shift_f9, "doc.txt", true, none, {}, true},
+        {"other name, yes", shift_f9, "other.txt", true, none, {true}, true},
+        {"other name, no", shift_f9, "other.txt", true, none, {false}, false},
+        {"F9 to another name, no", f9, "other.txt", true, none, {false}, false},
+        {"marked area, same name", ctrl_f9, "doc.txt", true, none, {false}, false},
+        {"confirmation off", ctrl_f9, "other.txt", false, none, {}, true},
+        {"backed up first", shift_f9, "other.txt", true, automatic, {}, true},
+        {"case differs", shift_f9, "DOC.txt", true, none, {false}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,8 +244,8 @@ TEST(SaveFailures, ASmallDisk) {
     r = save_records(huge, RecordIndex{0}, huge.end(), t.files, req, d2);
     EXPECT_EQ(r.message, "Not enough room on this disk for file");
     EXPECT_EQ(testing::names_in(disk), (Names{"doc.txt"}));
-    EXPECT_EQ(d2.shown, (Names{std::string(spec_accepted_message),
-                              std::string(checking_space_message)}));
+    EXPECT_EQ(d2.shown,
+              (Names{std::string(spec_accepted_message), std::string(checking_space_message)}));
 
     // The disk made read-only.
     ASSERT_EQ(::mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
@@ -334,13 +341,13 @@ TEST(SaveCounts, WordsAndSentences) {
         {"One two three.\r\n", {3, 1}},
         {"Is it? Yes! It is.\r\n", {5, 3}},
         {"He said \"stop.\" Then (he left.)\r\n", {6, 2}},
-        {"a . b\r\n", {3, 0}},                  // a period alone after a blank
-        {"3.14 and 2.5 ok\r\n", {4, 0}},        // no blank after the period
-        {"soft\xFA period\r\n", {2, 0}},        // the soft period never ends one
-        {"end.\r\nnext line.\r\n", {3, 2}},     // the line end follows the period
-        {"  \r\n\x0C\xFF\x17word\r\n", {1, 0}}, // special lines hold no words
-        {"bo\xFF\x01ld.\xFF\x02 x\r\n", {2, 1}}, // markers split nothing
-        {"hard\x16space\r\n", {2, 0}},          // the hard space is below blank
+        {"a . b\r\n", {3, 0}},                    // a period alone after a blank
+        {"3.14 and 2.5 ok\r\n", {4, 0}},          // no blank after the period
+        {"soft\xFA period\r\n", {2, 0}},          // the soft period never ends one
+        {"end.\r\nnext line.\r\n", {3, 2}},       // the line end follows the period
+        {"  \r\n\x0C\xFF\x17word\r\n", {1, 0}},   // special lines hold no words
+        {"bo\xFF\x01ld.\xFF\x02 x\r\n", {2, 1}},  // markers split nothing
+        {"hard\x16space\r\n", {2, 0}},            // the hard space is below blank
     };
     const Geometry g = Geometry::make(100, 6);
     for (const auto& c : cases) {

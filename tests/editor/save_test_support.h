@@ -21,8 +21,7 @@
 namespace kalmir::testing {
 
 // The records a stream reads as, in a LineArea (the reader's defaults).
-inline LineArea area_of_stream(std::string_view stream, const Geometry& g,
-                               ReaderSettings s = {}) {
+inline LineArea area_of_stream(std::string_view stream, const Geometry& g, ReaderSettings s = {}) {
     auto read = read_bytes(stream, g, s);
     LineArea area(g, read.records.size() + 4);
     for (const auto& r : read.records)
@@ -113,8 +112,9 @@ inline std::vector<std::string> names_in(const std::filesystem::path& dir) {
 // Mounts a tmpfs of its own at `dir` (a mount namespace of the test's own, so nothing is
 // seen outside); false where the system does not allow it (not root, no namespaces).
 inline bool mount_private_tmpfs(const std::string& dir, const std::string& options) {
-    static const bool own_namespace = ::unshare(CLONE_NEWNS) == 0 &&
-                                      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    static const bool own_namespace =
+        ::unshare(CLONE_NEWNS) == 0 &&
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     return own_namespace && ::mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
 }
 

@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(BothKinds, ReplaceFile,
 
 TEST(CreateNew, NeverOverAnything) {
     DosFileSystem files{DriveTable{}};
-    std::string name = (fs::temp_directory_path() / ("create-new-" + std::to_string(::getpid()))).string();
+    std::string name =
+        (fs::temp_directory_path() / ("create-new-" + std::to_string(::getpid()))).string();
     fs::remove(name);
     auto made = create_new(files, name);
     ASSERT_TRUE(made.ok());
