@@ -17,7 +17,8 @@ bool long_form_at(const LineArea& lines, RecordIndex i, RecordIndex last) {
 
 // The most bytes one record's stream can take: its text, every marker, a blank and CR LF.
 std::size_t most_stream_bytes(const Geometry& g) {
-    return static_cast<std::size_t>(g.text_capacity + 2 * g.markers_per_line + 4);
+    return static_cast<std::size_t>(g.text_capacity) +
+           2 * static_cast<std::size_t>(g.markers_per_line) + 4;
 }
 
 }  // namespace
