@@ -10,7 +10,8 @@ namespace marquet {
 bool IndexCache::allocate(std::uint32_t entry_size) {
     release();
     entry_size_ = std::max<std::uint32_t>(entry_size, 1);
-    entries_per_block_ = std::max<std::uint32_t>(block_limit / entry_size_, 1);
+    entries_per_block_ =
+        std::max<std::uint32_t>(static_cast<std::uint32_t>(block_limit / entry_size_), 1);
     try {
         block_.assign(block_bytes(), 0);
     } catch (const std::bad_alloc&) {
