@@ -125,5 +125,23 @@ TEST(MemorySetting, Parses) {
     EXPECT_EQ(parse_memory_size("99999999999999999999G"), std::nullopt);
 }
 
+TEST(MemorySetting, UnsetMeansTheFallbackAndEverythingElseMustBeASize) {
+    const char* variable = "KALMIR_TEST_MEMORY";
+    ::unsetenv(variable);
+    auto unset = memory_setting(variable, 4096);
+    EXPECT_TRUE(unset.ok());
+    EXPECT_EQ(unset.bytes, 4096u);
+    ::setenv(variable, "64K", 1);
+    EXPECT_EQ(memory_setting(variable, 4096).bytes, 64u << 10);
+    for (const char* bad : {"-1", "garbage", "99999999999G", "", "64K "}) {
+        ::setenv(variable, bad, 1);
+        auto refused = memory_setting(variable, 4096);
+        EXPECT_FALSE(refused.ok()) << bad;
+        EXPECT_EQ(refused.error, "KALMIR_TEST_MEMORY must be a size such as 640K, 64M or 1G")
+            << bad;
+    }
+    ::unsetenv(variable);
+}
+
 }  // namespace
 }  // namespace platform
