@@ -1,5 +1,7 @@
 #include "labels/database_files.h"
 
+#include <algorithm>
+
 namespace marquet {
 namespace {
 
@@ -45,11 +47,13 @@ platform::DosResult<platform::DosFile> open_database_file(const platform::DosFil
 
 bool TextLineReader::fill() {
     if (at_end_) return false;
-    auto got = file_.read(buffer_);
+    std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer_.size(), left_));
+    auto got = file_.read(std::span<std::uint8_t>(buffer_).first(want));
     if (!got || got.value == 0) {
         at_end_ = true;
         return false;
     }
+    left_ -= got.value;
     pos_ = 0;
     end_ = got.value;
     return true;

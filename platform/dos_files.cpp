@@ -146,24 +146,38 @@ DosError DosFile::close() {
     return r == 0 ? DosError::none : last_error();
 }
 
-DosResult<DosFile> DosFileSystem::open(std::string_view dos_name, OpenMode mode) const {
-    std::string host = host_path(dos_name);
-    int flags = mode == OpenMode::read ? O_RDONLY : mode == OpenMode::write ? O_WRONLY : O_RDWR;
-    int fd = ::open(host.c_str(), flags | O_CLOEXEC);
-    if (fd < 0) return open_error(host);
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return DosError::access_denied;
+namespace {
+
+// Opens a host file that must be a regular file. The open itself never waits (a FIFO with no
+// writer, a device that is not ready); a directory, FIFO, device or socket is refused as a
+// file that cannot be read, so that no reader waits or reads for ever.
+DosResult<DosFile> open_regular(const std::string& host, int flags) {
+    int fd = ::open(host.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // A FIFO without a reader answers a non-blocking write open with ENXIO.
+        return errno == ENXIO ? DosError::access_denied : open_error(host);
     }
-    return DosFile(fd);
+    DosFile file(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return last_error();
+    if (!S_ISREG(st.st_mode)) return DosError::access_denied;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+}  // namespace
+
+DosResult<DosFile> DosFileSystem::open(std::string_view dos_name, OpenMode mode) const {
+    int flags = mode == OpenMode::read ? O_RDONLY : mode == OpenMode::write ? O_WRONLY : O_RDWR;
+    return open_regular(host_path(dos_name), flags);
 }
 
 DosResult<DosFile> DosFileSystem::create(std::string_view dos_name) const {
     std::string host = host_path(dos_name);
-    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return open_error(host);
-    return DosFile(fd);
+    // Refused before anything is truncated: only a regular file or a new name is created.
+    struct stat st {};
+    if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return DosError::access_denied;
+    return open_regular(host, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 DosResult<DirEntry> DosFileSystem::find(std::string_view dos_name) const {

@@ -60,8 +60,11 @@ class DosFileSystem {
     const DriveTable& drives() const { return drives_; }
     std::string host_path(std::string_view dos_name) const { return drives_.host_path(dos_name); }
 
+    // Only regular files open: a directory, FIFO, device or socket gives access_denied at
+    // once (nothing waits for a writer or reads without end).
     DosResult<DosFile> open(std::string_view dos_name, OpenMode mode) const;
-    // Creates or truncates a file for writing.
+    // Creates or truncates a file for writing; as open, a name that is not a regular file
+    // is refused.
     DosResult<DosFile> create(std::string_view dos_name) const;
     // The file or directory of that name (no wildcards).
     DosResult<DirEntry> find(std::string_view dos_name) const;

@@ -79,6 +79,34 @@ TEST_F(InTempDir, OpenReadWriteAndErrors) {
     EXPECT_EQ(fs.find("sub").value.attributes & dos_attr::directory, dos_attr::directory);
 }
 
+TEST_F(InTempDir, OnlyRegularFilesOpenOrAreCreated) {
+    DosFileSystem fs{DriveTable{}};
+    ASSERT_EQ(::mkfifo("pipe.klm", 0600), 0);
+    // A writer holds the FIFO open, so that even an open that waits for one returns.
+    int writer = ::open("pipe.klm", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.hdr");
+    for (const char* name : {"pipe.klm", "zero.hdr"}) {
+        for (auto mode : {OpenMode::read, OpenMode::write, OpenMode::read_write})
+            EXPECT_EQ(fs.open(name, mode).error, DosError::access_denied) << name;
+        EXPECT_EQ(fs.create(name).error, DosError::access_denied) << name;
+    }
+    ::close(writer);
+    // Without a writer (or reader) nothing waits either.
+    EXPECT_EQ(fs.open("pipe.klm", OpenMode::read).error, DosError::access_denied);
+    EXPECT_EQ(fs.create("pipe.klm").error, DosError::access_denied);
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe.klm")) << "nothing was replaced";
+
+    // Regular files, also through a link, open as before.
+    write("real.txt", "abc");
+    std::filesystem::create_symlink("real.txt", "link.txt");
+    auto opened = fs.open("link.txt", OpenMode::read);
+    ASSERT_TRUE(opened);
+    std::uint8_t buf[8];
+    EXPECT_EQ(opened.value.read(buf).value, 3u);
+    EXPECT_TRUE(fs.create("link.txt"));
+}
+
 TEST_F(InTempDir, RenameRemoveAndFindAll) {
     DosFileSystem fs{DriveTable{}};
     write("one.LBL", "1");
