@@ -10,8 +10,8 @@
 
 namespace marquet {
 
-// Opens base + extension; when no file has exactly that name, the name of the directory's
-// file that matches it in any case.
+// Opens base + extension; when no file has exactly that name, the one file whose name
+// differs from it only in letter case (DosFileSystem::match_case).
 platform::DosResult<platform::DosFile> open_database_file(const platform::DosFileSystem& files,
                                                           std::string_view base,
                                                           std::string_view extension,

@@ -41,7 +41,7 @@ StartResult read_arguments(platform::Services& sv, std::span<const std::string> 
         if (!arg.empty() && arg.front() == '/') {
             if (apply_option_argument(arg, options)) continue;
         } else if (is_setup_file_name(arg)) {
-            auto file = sv.files.open(arg, platform::OpenMode::read);
+            auto file = sv.files.open(sv.files.match_case(arg), platform::OpenMode::read);
             if (file) {
                 if (read_label_setup_file(file.value, session.setup) != 0) {
                     say(sv.console, "Bad or damaged default file.");

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 
@@ -166,6 +167,60 @@ DosResult<DosFile> open_regular(const std::string& host, int flags) {
 }
 
 }  // namespace
+
+namespace {
+
+bool is_dos_separator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The one entry of the directory whose name differs from `name` only in letter case.
+std::optional<std::string> only_case_variant(const std::string& dir, std::string_view name) {
+    std::optional<std::string> found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (!same_ignoring_case(entry, name)) continue;
+        if (found) return std::nullopt;
+        found = std::move(entry);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string DosFileSystem::match_case(std::string_view dos_name) const {
+    std::string name(dos_name);
+    std::size_t pos = drive_letter_of(name) ? 2 : 0;
+    while (pos < name.size()) {
+        while (pos < name.size() && is_dos_separator(name[pos]))
+            ++pos;
+        std::size_t end = pos;
+        while (end < name.size() && !is_dos_separator(name[end]))
+            ++end;
+        std::string_view part = std::string_view(name).substr(pos, end - pos);
+        bool plain = !part.empty() && part != "." && part != ".." &&
+                     part.find_first_of("*?") == std::string_view::npos;
+        struct stat st {};
+        if (plain && ::lstat(host_path(name.substr(0, end)).c_str(), &st) != 0) {
+            std::string dir = pos == 0 ? std::string(".") : host_path(name.substr(0, pos));
+            auto spelled = only_case_variant(dir.empty() ? std::string(".") : dir, part);
+            if (!spelled) break;
+            name.replace(pos, end - pos, *spelled);
+        }
+        pos = end;
+    }
+    return name;
+}
 
 DosResult<DosFile> DosFileSystem::open(std::string_view dos_name, OpenMode mode) const {
     int flags = mode == OpenMode::read ? O_RDONLY : mode == OpenMode::write ? O_WRONLY : O_RDWR;

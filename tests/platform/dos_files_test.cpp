@@ -107,6 +107,39 @@ TEST_F(InTempDir, OnlyRegularFilesOpenOrAreCreated) {
     EXPECT_TRUE(fs.create("link.txt"));
 }
 
+TEST_F(InTempDir, NamesTypedInAnotherCaseFindTheFileOnDisk) {
+    write("myset.lbl", "1");
+    write("Data/People.HDR", "2");
+    write("twice/a.txt", "3");
+    write("twice/A.TXT", "4");
+    write("exact/Note.txt", "5");
+    write("exact/NOTE.TXT", "6");
+    std::filesystem::create_directory("drive_e");
+    write("drive_e/Sub/Deep.txt", "7");
+    DosFileSystem fs{DriveTable{"E=" + (dir_ / "drive_e").string()}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"MYSET.LBL", "myset.lbl"},
+        {"myset.lbl", "myset.lbl"},
+        {"DATA\\PEOPLE.hdr", "Data\\People.HDR"},
+        {"data/people.hdr", "Data/People.HDR"},
+        {"e:\\SUB\\DEEP.TXT", "e:\\Sub\\Deep.txt"},
+        {"E:sub\\deep.txt", "E:Sub\\Deep.txt"},
+        {"TWICE\\A.txt", "twice\\A.txt"},       // two candidates: kept as typed
+        {"EXACT\\NOTE.TXT", "exact\\NOTE.TXT"},  // the exact name comes first
+        {"NEW.LBL", "NEW.LBL"},                  // a new file keeps its case
+        {"DATA\\NEW.HDR", "Data\\NEW.HDR"},
+        {"NODIR\\PEOPLE.HDR", "NODIR\\PEOPLE.HDR"},
+        {"DATA\\*.HDR", "Data\\*.HDR"},
+        {"DATA\\..\\MYSET.LBL", "Data\\..\\myset.lbl"},
+        {"", ""},
+    };
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(fs.match_case(typed), expected) << typed;
+    std::string absolute = (dir_ / "DATA" / "PEOPLE.HDR").string();
+    EXPECT_EQ(fs.match_case(absolute), (dir_ / "Data" / "People.HDR").string());
+    EXPECT_TRUE(fs.open(fs.match_case("DATA\\PEOPLE.HDR"), OpenMode::read));
+}
+
 TEST_F(InTempDir, RenameRemoveAndFindAll) {
     DosFileSystem fs{DriveTable{}};
     write("one.LBL", "1");
