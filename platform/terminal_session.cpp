@@ -15,6 +15,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/owned_processes.h"
+
 namespace platform {
 namespace {
 
@@ -108,6 +110,7 @@ void set_handler(int sig, void (*handler)(int)) {
 
 void on_ending_signal(int sig) {
     restore_now();
+    end_owned_process_groups();
     set_handler(sig, SIG_DFL);
     ::raise(sig);  // delivered with the default action when this handler returns
 }
@@ -142,6 +145,7 @@ void restore_at_exit() {
 
 void restore_on_terminate() {
     restore_now();
+    end_owned_process_groups();
     if (state.previous_terminate) state.previous_terminate();
     std::abort();
 }

@@ -72,6 +72,7 @@ ScenarioResult MarquetScenario::run() {
     platform::DosFileSystem files{platform::DriveTable()};
     platform::CapturePrinter printer;
     printer.fail_next(printer_failures);
+    printer.fail_hand_overs(hand_over_failures);
     platform::FixedClock clock{platform::DosDateTime{}};
     platform::SystemShell shell;
     platform::Services services{console, files, printer, clock, shell};
@@ -85,6 +86,8 @@ ScenarioResult MarquetScenario::run() {
     result.screen = console.screen();
     result.stdout_bytes = console.stdout_bytes();
     result.printed.assign(printer.bytes().begin(), printer.bytes().end());
+    result.print_jobs = printer.jobs();
+    result.abandoned_jobs = printer.abandoned();
     result.beeps = console.beeps();
     result.border = console.border();
     // MARQUET_SCENARIO_DUMP=1 shows the last screen of every scenario, for a look at it.
