@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "editor/spell/spell_words.h"
+
 #include "tests/spell/spell_test_support.h"
 
 namespace kalmir::spell {
@@ -106,6 +110,30 @@ TEST(VerdictsInLatin1, AccentedLettersAgainstAnIso8859Dictionary) {
     });
     EXPECT_EQ(checker.add("\xE0" "word"), AddStatus::added);
     EXPECT_EQ(checker.check("\xE0" "word"), CheckResult::accepted);
+}
+
+TEST_F(Verdicts, LinesOfAnyBytesAtAll) {
+    std::mt19937 rng(3);
+    std::string previous_line;
+    for (int n = 0; n < 3000; ++n) {
+        std::string line(rng() % 130, ' ');
+        for (auto& c : line)
+            if (rng() % 4) c = static_cast<char>(rng() % 256);
+        int right_margin = 1 + static_cast<int>(rng() % 140);
+        int last = before_line;
+        for (auto at = next_word_start(line, before_line, right_margin); at;
+             at = next_word_start(line, *at, right_margin)) {
+            ASSERT_GT(*at, last);
+            ASSERT_LT(*at, right_margin);
+            last = *at;
+            auto word = word_at(line, *at);
+            auto result = checker.check(word, word_before(line, *at, previous_line));
+            if (result == CheckResult::not_found && rng() % 50 == 0) {
+                EXPECT_EQ(checker.add(word), AddStatus::added);
+            }
+        }
+        previous_line = line;
+    }
 }
 
 TEST_F(Verdicts, NoVerdictWithoutADictionary) {

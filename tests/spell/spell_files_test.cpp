@@ -58,6 +58,18 @@ TEST_F(SpellFiles, TheSpellingDirectoryThroughTheDriveTable) {
     EXPECT_TRUE(std::filesystem::exists(scratch.path() / "klm_dic/kalmir.add"));
 }
 
+TEST_F(SpellFiles, AnotherSpellingDirectoryStartsAfresh) {
+    auto checker = checker_with();
+    ASSERT_EQ(checker.open(dir), OpenStatus::ready);
+    ASSERT_EQ(checker.add("zorp"), AddStatus::added);
+    auto other = scratch.dictionary_copy("latin1", "other");
+    ASSERT_EQ(checker.open(other), OpenStatus::ready);
+    EXPECT_EQ(checker.dictionary_path(), other + "/kalmir.dic");
+    EXPECT_EQ(checker.check("dog"), CheckResult::not_found);
+    EXPECT_EQ(checker.check("zorp"), CheckResult::not_found);  // added to the other list
+    EXPECT_TRUE(checker.add_list_created());
+}
+
 TEST_F(SpellFiles, FallsBackToTheMachinesDictionaryForTheLanguage) {
     // A machine directory with a "de_DE" dictionary (the test dictionary under that name).
     auto machine = scratch.path() / "machine";
