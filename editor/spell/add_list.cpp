@@ -6,6 +6,10 @@ namespace kalmir::spell {
 namespace {
 
 constexpr std::string_view line_break = "\r\n";
+// Longer lines are no words (the editor's lines hold at most 255 characters), and the list
+// is read no further than this; a device in its place yields nothing then.
+constexpr std::size_t longest_word = 255;
+constexpr std::size_t most_bytes_read = 16u << 20;
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\x1A';  // \x1A: a DOS end-of-file mark
@@ -27,7 +31,7 @@ std::vector<std::string> add_list_words(std::string_view bytes) {
             line.remove_prefix(1);
         while (!line.empty() && is_blank(line.back()))
             line.remove_suffix(1);
-        if (!line.empty()) words.emplace_back(line);
+        if (!line.empty() && line.size() <= longest_word) words.emplace_back(line);
     }
     return words;
 }
@@ -59,7 +63,7 @@ AddList::Opened AddList::open(const platform::DosFileSystem& files, std::string_
             return out;
         }
         bytes.append(reinterpret_cast<const char*>(buffer.data()), got.value);
-        if (got.value < buffer.size()) break;
+        if (got.value < buffer.size() || bytes.size() >= most_bytes_read) break;
     }
     out.words = add_list_words(bytes);
     out.list.ends_with_line_break_ = bytes.empty() || bytes.back() == '\n';

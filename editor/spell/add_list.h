@@ -38,7 +38,8 @@ struct AddList::Opened {
     std::vector<std::string> words;  // the words of an existing list
 };
 
-// The words of an add list's bytes: one a line, blanks around them and empty lines left out.
+// The words of an add list's bytes: one a line, blanks around them, empty lines and lines
+// too long for a word left out.
 std::vector<std::string> add_list_words(std::string_view bytes);
 
 }  // namespace kalmir::spell

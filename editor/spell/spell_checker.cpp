@@ -40,6 +40,24 @@ std::string_view kept_form(std::string_view word) {
     return bare.find('.') == std::string_view::npos ? bare : word;
 }
 
+std::string with_plain_periods(std::string_view word) {
+    std::string out(word);
+    std::replace(out.begin(), out.end(), soft_period, '.');
+    return out;
+}
+
+// Hands each part of a word between the separators, without its punctuation, to `visit`
+// until it returns false; whether none did.
+template <class Visit>
+bool every_piece(std::string_view word, char separator, Visit visit) {
+    for (;;) {
+        auto end = word.find(separator);
+        if (!visit(word_at(word.substr(0, end), 1))) return false;
+        if (end == std::string_view::npos) return true;
+        word.remove_prefix(end + 1);
+    }
+}
+
 // Bytes that would break the add list's lines.
 bool fits_a_line(std::string_view word) {
     return word.find_first_of("\r\n\x1A") == std::string_view::npos;
@@ -92,35 +110,45 @@ bool SpellChecker::knows(std::string_view word) {
     return listed_.count(std::string(word)) != 0 || dictionary_->knows(word);
 }
 
+CheckResult SpellChecker::verdict(std::string_view word) {
+    if (!has_letter(word) || knows(word)) return CheckResult::accepted;
+    if (word.find('-') == std::string_view::npos) return CheckResult::not_found;
+    bool resolved = every_piece(word, '-', [&](std::string_view part) {
+        return !has_letter(part) || knows(part);
+    });
+    return resolved ? CheckResult::accepted : CheckResult::unresolved_hyphenated;
+}
+
 CheckResult SpellChecker::check(std::string_view word, std::string_view previous_word) {
     if (!dictionary_) return CheckResult::dictionary_unreadable;
-    if (!has_letter(word)) return CheckResult::accepted;
-    if (!knows(word)) {
-        if (word.find('-') == std::string_view::npos) return CheckResult::not_found;
-        std::string_view rest = word;
-        while (!rest.empty()) {
-            auto hyphen = rest.find('-');
-            auto part = word_at(rest.substr(0, hyphen), 1);
-            rest = hyphen == std::string_view::npos ? std::string_view{} : rest.substr(hyphen + 1);
-            if (has_letter(part) && !knows(part)) return CheckResult::unresolved_hyphenated;
-        }
-    }
-    if (!previous_word.empty() && same_word(word, previous_word))
+    std::string plain = with_plain_periods(word);
+    auto result = CheckResult::accepted;
+    every_piece(plain, hard_space, [&](std::string_view piece) {
+        result = verdict(piece);
+        return result == CheckResult::accepted;
+    });
+    if (result != CheckResult::accepted) return result;
+    // Numbers stand side by side in tables: only words are doubled words.
+    if (has_letter(plain) && same_word(plain, with_plain_periods(previous_word)))
         return CheckResult::repeated_word;
     return CheckResult::accepted;
 }
 
 AddStatus SpellChecker::add(std::string_view word) {
     if (!dictionary_ || !add_list_.is_open()) return AddStatus::no_add_list;
-    std::string kept(kept_form(word));
-    if (!has_letter(kept) || listed_.count(kept)) return AddStatus::added;
-    if (fits_a_line(kept)) {
-        add_error_ = add_list_.append(kept);
-        if (add_error_ != platform::DosError::none) return AddStatus::write_failed;
-    }
-    dictionary_->learn(kept);
-    listed_.insert(std::move(kept));
-    return AddStatus::added;
+    std::string plain = with_plain_periods(word);
+    bool written = every_piece(plain, hard_space, [&](std::string_view piece) {
+        std::string kept(kept_form(piece));
+        if (verdict(kept) == CheckResult::accepted) return true;
+        if (fits_a_line(kept)) {
+            add_error_ = add_list_.append(kept);
+            if (add_error_ != platform::DosError::none) return false;
+        }
+        dictionary_->learn(kept);
+        listed_.insert(std::move(kept));
+        return true;
+    });
+    return written ? AddStatus::added : AddStatus::write_failed;
 }
 
 }  // namespace kalmir::spell

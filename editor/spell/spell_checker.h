@@ -64,15 +64,19 @@ class SpellChecker {
     // The verdict on a word (the editor's bytes, as word_at() gives it), with the word just
     // before it in the text (word_before(), empty when none) for the doubled-word test.
     // Words without letters (numbers, dashes) are accepted; a hyphenated word the
-    // dictionary does not know whole is accepted when each of its parts is.
+    // dictionary does not know whole is accepted when each of its parts is; words joined by
+    // a hard space are looked up one by one.
     CheckResult check(std::string_view word, std::string_view previous_word = {});
 
     // Appends the word to the add list, committed to the disk, and accepts it from now on.
-    // A period ending a word that holds no other is left out ("Kalmir." adds "Kalmir").
+    // A period ending a word that holds no other is left out ("Kalmir." adds "Kalmir"); a
+    // word the checker accepts already is not added again.
     AddStatus add(std::string_view word);
 
   private:
     bool knows(std::string_view word);
+    // The verdict on one word, hard spaces aside, without the doubled-word test.
+    CheckResult verdict(std::string_view word);
     void open_add_list();
 
     const platform::DosFileSystem& files_;

@@ -40,12 +40,16 @@ std::optional<Run> run_before(std::string_view text, std::size_t i) {
     return run_at(text, i - 1);
 }
 
+bool is_period(char c) {
+    return c == '.' || c == soft_period;
+}
+
 // The looked-up part of a run: no leading punctuation, no trailing punctuation but periods.
 Run word_of(std::string_view text, Run r) {
     while (r.first < r.end && !is_word_character(byte_at(text, r.first)))
         ++r.first;
     while (r.end > r.first && !is_word_character(byte_at(text, r.end - 1)) &&
-           text[r.end - 1] != '.')
+           !is_period(text[r.end - 1]))
         --r.end;
     return r;
 }

@@ -10,6 +10,11 @@
 
 namespace kalmir::spell {
 
+// Bytes of the text with a meaning of their own: the hard space joins two words into one
+// for the walk (the checker looks at each), the soft period is a period.
+inline constexpr char hard_space = '\x16';
+inline constexpr char soft_period = '\xFA';
+
 // The column before a line's first one: the walk stands there when it enters a new line,
 // so that a word in column 1 is the next word.
 inline constexpr int before_line = 0;
@@ -27,8 +32,8 @@ std::optional<int> next_word_start(std::string_view text, int column, int right_
 
 // The word holding the column, as the checker looks it up: the run of non-blanks around
 // the column without its leading punctuation and its trailing punctuation other than
-// periods ("(Hello," gives "Hello", "etc.)" gives "etc."). Empty on a blank or a run
-// without letters or digits.
+// periods and soft periods ("(Hello," gives "Hello", "etc.)" gives "etc."). Empty on a
+// blank or a run without letters or digits.
 std::string_view word_at(std::string_view text, int column);
 
 // The word just before the one holding the column, for the doubled-word test: the

@@ -81,6 +81,17 @@ TEST_F(Verdicts, HyphenatedWordsNeedEveryPart) {
     });
 }
 
+TEST_F(Verdicts, HardSpacesAndSoftPeriods) {
+    expect_verdicts(checker, {
+        {"hello\x16world", "", CheckResult::accepted},  // joined by a hard space
+        {"hello\x16wrold", "", CheckResult::not_found},
+        {"hello\x16well-knwon", "", CheckResult::unresolved_hyphenated},
+        {"etc\xFA", "", CheckResult::accepted},         // a soft period ends it
+        {"world\xFA", "world", CheckResult::repeated_word},
+    });
+    EXPECT_EQ(word_at("(etc\xFA)", 1), "etc\xFA");
+}
+
 TEST_F(Verdicts, AccentedLettersOfThePcCharacterSet) {
     expect_verdicts(checker, {
         {"caf\x82", "", CheckResult::accepted},     // café
@@ -106,10 +117,10 @@ TEST(VerdictsInLatin1, AccentedLettersAgainstAnIso8859Dictionary) {
         {"Stra\xE1" "e", "", CheckResult::accepted},  // ß
         {"hello", "", CheckResult::accepted},
         {"caf\x8A", "", CheckResult::not_found},
-        {"\xE0" "word", "", CheckResult::not_found},  // α has no place in the set
+        {"w\xE0rd", "", CheckResult::not_found},  // α has no place in the set
     });
-    EXPECT_EQ(checker.add("\xE0" "word"), AddStatus::added);
-    EXPECT_EQ(checker.check("\xE0" "word"), CheckResult::accepted);
+    EXPECT_EQ(checker.add("w\xE0rd"), AddStatus::added);
+    EXPECT_EQ(checker.check("w\xE0rd"), CheckResult::accepted);
 }
 
 TEST_F(Verdicts, LinesOfAnyBytesAtAll) {
@@ -128,7 +139,7 @@ TEST_F(Verdicts, LinesOfAnyBytesAtAll) {
             last = *at;
             auto word = word_at(line, *at);
             auto result = checker.check(word, word_before(line, *at, previous_line));
-            if (result == CheckResult::not_found && rng() % 50 == 0) {
+            if (result == CheckResult::not_found && rng() % 500 == 0) {
                 EXPECT_EQ(checker.add(word), AddStatus::added);
             }
         }

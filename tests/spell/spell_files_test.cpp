@@ -167,8 +167,10 @@ TEST_F(SpellFiles, AnAddedWordIsFoundAfterARestart) {
         EXPECT_EQ(checker.add("e.g."), AddStatus::added);      // an abbreviation's stay in
         EXPECT_EQ(checker.add("Kalmir"), AddStatus::added);    // once is enough
         EXPECT_EQ(checker.add("z\x81rp"), AddStatus::added);   // zürp
+        EXPECT_EQ(checker.add("hello"), AddStatus::added);     // known already
+        EXPECT_EQ(checker.add("hello\x16zorp\xFA"), AddStatus::added);  // the unknown one
     }
-    EXPECT_EQ(scratch.read("dic/kalmir.add"), "Kalmir\r\ne.g.\r\nz\x81rp\r\n");
+    EXPECT_EQ(scratch.read("dic/kalmir.add"), "Kalmir\r\ne.g.\r\nz\x81rp\r\nzorp\r\n");
     auto restarted = checker_with();
     ASSERT_EQ(restarted.open(dir), OpenStatus::ready);
     EXPECT_EQ(restarted.check("Kalmir"), CheckResult::accepted);
@@ -230,12 +232,25 @@ TEST_F(SpellFiles, AnAddListThatCannotBeOpened) {
     EXPECT_EQ(checker.add("zorp"), AddStatus::no_add_list);
 }
 
+TEST_F(SpellFiles, AnAddListThatRefusesTheWord) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    std::filesystem::create_symlink("/dev/full", add_list);  // reads zeros, writes fail
+    auto checker = checker_with();
+    ASSERT_EQ(checker.open(dir), OpenStatus::ready);
+    ASSERT_TRUE(checker.add_list_open());
+    EXPECT_EQ(checker.add("zorp"), AddStatus::write_failed);
+    EXPECT_EQ(checker.add_error(), platform::DosError::disk_full);
+    EXPECT_EQ(checker.check("zorp"), CheckResult::not_found);
+}
+
 TEST(AddListWords, OneWordALine) {
     EXPECT_EQ(add_list_words("one\r\ntwo\n\n  three \r\n\x1A"),
               (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_EQ(add_list_words("last"), (std::vector<std::string>{"last"}));
     EXPECT_TRUE(add_list_words("").empty());
     EXPECT_TRUE(add_list_words("\r\n \r\n").empty());
+    EXPECT_EQ(add_list_words(std::string(256, 'x') + "\nshort\n" + std::string(255, 'y')),
+              (std::vector<std::string>{"short", std::string(255, 'y')}));
 }
 
 }  // namespace
