@@ -131,7 +131,7 @@ void BM_Load(benchmark::State& state) {
         auto ed = load(m, d.crlf_path);
         benchmark::DoNotOptimize(ed->lines.size());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * d.bytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(d.bytes));
 }
 
 void BM_ReformatEveryParagraph(benchmark::State& state) {
@@ -145,7 +145,7 @@ void BM_ReformatEveryParagraph(benchmark::State& state) {
         paragraphs = reformat_all(*ed);
         lines = ed->cur().record_count() - 2;
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * d.bytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(d.bytes));
     state.counters["paragraphs"] = static_cast<double>(paragraphs);
     state.counters["lines_after"] = static_cast<double>(lines);
 }
@@ -163,7 +163,7 @@ void BM_Fmt(benchmark::State& state) {
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * d.bytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(d.bytes));
 }
 
 // Wall-clock time throughout, as fmt's is.

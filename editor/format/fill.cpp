@@ -190,15 +190,6 @@ class Filler {
 
 }  // namespace
 
-MarginSettings usable_margins(const MarginSettings& m, int capacity) {
-    MarginSettings u = m;
-    const TextColumn left = std::clamp(m.left, 1, capacity);
-    const TextColumn right = std::clamp(m.right, left, capacity);
-    u.set_margins(left, right, capacity);
-    u.indent = std::clamp(m.indent, 0, right);
-    return u;
-}
-
 FillOutcome fill_stream(std::span<const std::uint8_t> stream, const Geometry& g,
                         const FillOptions& options, std::vector<std::uint8_t>& out) {
     return Filler(stream, g, options, out).run();

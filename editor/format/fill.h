@@ -33,7 +33,4 @@ FillOutcome fill_stream(std::span<const std::uint8_t> stream, const Geometry& g,
 // after the last character), then CR LF.
 void append_fill_stream(ConstRecordView line, std::vector<std::uint8_t>& out);
 
-// Margins made safe for a text of `capacity` columns: 1 <= L <= R <= capacity, 0 <= I <= R.
-MarginSettings usable_margins(const MarginSettings& m, int capacity);
-
 }  // namespace kalmir

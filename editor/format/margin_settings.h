@@ -34,6 +34,9 @@ struct MarginSettings {
     friend bool operator==(const MarginSettings&, const MarginSettings&) = default;
 };
 
+// Margins made safe for a text of `capacity` columns: 1 <= L <= R <= capacity, 0 <= I <= R.
+MarginSettings usable_margins(const MarginSettings& m, int capacity);
+
 // Holds the live margins of one command. Whatever the command changes through it (or
 // directly) is undone when the guard goes, also when the command ends with an error.
 class MarginOverride {

@@ -207,13 +207,7 @@ StepResult wrap_once(LineArea& lines, const WrapRequest& req, Cursor cur, const 
 WrapOutcome wrap_for_typing(LineArea& lines, const WrapRequest& request,
                             const MarginSettings& margins, FormatHost& host, MarkedArea* mark) {
     const int capacity = lines.geometry().text_capacity;
-    const MarginSettings m = [&] {
-        MarginSettings u = margins;
-        u.set_margins(std::clamp(margins.left, 1, capacity),
-                      std::clamp(margins.right, std::clamp(margins.left, 1, capacity), capacity),
-                      capacity);
-        return u;
-    }();
+    const MarginSettings m = usable_margins(margins, capacity);
     Cursor cur{request.line, request.column};
     WrapOutcome out{WrapStatus::not_needed, cur.line, cur.column, false};
     if (lines[cur.line].is_special()) return out;

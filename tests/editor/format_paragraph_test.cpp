@@ -109,6 +109,18 @@ TEST(ReformatParagraph, RepeatedFromTheTopVisitsEveryParagraph) {
                                         "seven eight", "", "", "  nine"}));
 }
 
+TEST(ReformatParagraph, AnEmptyCursorLineJoinsTheParagraphsAroundIt) {
+    Doc doc({"one two", "", "three", "", "four"});
+    DocHost host(doc);
+    Reformatter reformatter;
+    auto r = reformat_paragraph(doc.area, doc.file, Doc::line(2),
+                                settings(1, 40, 0, FormatMode::refill), host, reformatter);
+    EXPECT_EQ(r.status, ParagraphStatus::done);
+    EXPECT_EQ(doc.lines(), (std::vector<std::string>{"one two three", "", "four"}));
+    EXPECT_EQ(r.next.status, NextParagraphStatus::found);
+    EXPECT_EQ(r.next.line, Doc::line(3));
+}
+
 TEST(ReformatParagraph, CentringIgnoresTheIndent) {
     Doc doc({"ab cd"});
     DocHost host(doc);

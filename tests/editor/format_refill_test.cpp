@@ -1,7 +1,6 @@
 // The refill of a range of lines, as a table: lines before, margins and settings, lines after.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -174,12 +173,7 @@ TEST_P(Refill, GivesTheLinesAfter) {
     EXPECT_EQ(doc.area[doc.file.end].type(), SpecialLineType::end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Refill, ::testing::ValuesIn(refill_cases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Refill, ::testing::ValuesIn(refill_cases), testing::case_name);
 
 TEST(RefillRange, RefusesARangeHoldingASpecialLine) {
     Doc doc({"aaa", "<Begin NO Reformat>", "bbb"});

@@ -3,6 +3,7 @@
 // n before the next character (at the end of a line: after the last one), `~` a hard space,
 // '`' a soft period, `%` an indent placeholder; "<Begin NO Reformat>" and the like are
 // special lines. A Doc is one file (Start, the lines, End) in a LineArea.
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -102,6 +103,15 @@ class Doc {
 
     LineArea area;
     FileSpan file;
+};
+
+// The test name of a table case: its `name` with every other character than a letter or
+// digit made an underscore.
+inline constexpr auto case_name = [](const auto& case_info) {
+    std::string n = case_info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
 };
 
 // A FormatHost over a Doc: inserts lines, keeps the file's end, records what was asked.

@@ -2,8 +2,6 @@
 // margins and mode, lines after and where the character goes.
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include "editor/format/word_wrap.h"
 #include "format_test_support.h"
 
@@ -171,7 +169,9 @@ const WrapCase wrap_cases[] = {
      .markers_per_line = 2},
 };
 
-void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Wrap : public ::testing::TestWithParam<WrapCase> {};
 
@@ -194,12 +194,7 @@ TEST_P(Wrap, MovesTheTextAndTheCursor) {
         EXPECT_TRUE(host.saved.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Wrap, ::testing::ValuesIn(wrap_cases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Wrap, ::testing::ValuesIn(wrap_cases), testing::case_name);
 
 MarkedArea area(MarkType type, int l1, int c1, int l2, int c2) {
     return {type, true, {Doc::line(l1), c1}, {Doc::line(l2), c2}};
@@ -215,8 +210,8 @@ TEST(WrapMarking, EndsInTheMovedTextFollowIt) {
     };
     const Case cases[] = {
         // overtype past R: "foxy" (17..20) goes to a new line 2 at column 1
-        {"a string end in the word", area(MarkType::string, 1, 5, 1, 18), TypingMode::overtype,
-         21, area(MarkType::string, 1, 5, 2, 2)},
+        {"a string end in the word", area(MarkType::string, 1, 5, 1, 18), TypingMode::overtype, 21,
+         area(MarkType::string, 1, 5, 2, 2)},
         {"a string end left of the word stays", area(MarkType::string, 1, 5, 1, 10),
          TypingMode::overtype, 21, area(MarkType::string, 1, 5, 1, 10)},
         // insert at column 5 joins "foxy" to "jumps over" on line 2
