@@ -36,7 +36,9 @@ const ReformatResult& Reformatter::run(const LineArea& lines, RecordIndex first,
 
     const Geometry& g = lines.geometry();
     const MarginSettings margins = usable_margins(settings.margins, g.text_capacity);
-    FillOptions fill{margins, settings.first_line_indent, settings.two_spaces};
+    // centred lines are refilled without a first-line indent
+    const bool indent_first = settings.first_line_indent && settings.mode != FormatMode::centre;
+    FillOptions fill{margins, indent_first, settings.two_spaces};
     auto outcome = fill_stream(stream_, g, fill, result_.records);
     result_.line_count = outcome.lines;
     result_.markers_lost = outcome.markers_lost;
@@ -53,8 +55,7 @@ const ReformatResult& Reformatter::run(const LineArea& lines, RecordIndex first,
         for (std::size_t k = 0; k < count; ++k)
             centre_line(record(k), margins);
     }
-    if (settings.first_line_indent && margins.indent > 1 && count > 0)
-        clear_indent(record(0), margins.indent);
+    if (indent_first && margins.indent > 1 && count > 0) clear_indent(record(0), margins.indent);
     return result_;
 }
 

@@ -20,7 +20,7 @@ enum class FormatMode {
 struct ReformatSettings {
     MarginSettings margins;
     // Ctrl R and Ctrl J on a paragraph: the first line starts at the indent column, and the
-    // placeholders left of it become spaces at the end.
+    // placeholders left of it become spaces at the end. Never with centring.
     bool first_line_indent = false;
     bool two_spaces = true;  // the sentence-spacing toggle
     FormatMode mode = FormatMode::refill;

@@ -242,3 +242,78 @@ TEST(SentenceEnd, FollowsTheEndersAndClosers) {
 
 }  // namespace
 }  // namespace kalmir
+
+namespace kalmir {
+namespace {
+
+// Random lines (any text byte, markers anywhere), random margins and every mode: the result
+// keeps every non-blank character in order and every marker (or says one was lost), and each
+// record is sound: its length is its last non-blank column, no text right of R, markers in
+// their slots and columns.
+TEST(RefillRange, KeepsCharactersAndMarkersOfAnyText) {
+    std::mt19937 rng(11);
+    const Geometry g = Geometry::make(100, 3);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> before;
+        std::string characters;
+        int markers = 0;
+        for (int l = static_cast<int>(rng() % 4) + 1; l > 0; --l) {
+            std::string line;
+            for (int n = static_cast<int>(rng() % 40); n > 0; --n) {
+                const auto b = static_cast<char>(rng() % 3 ? 'a' + rng() % 26 : ' ');
+                if (rng() % 15 == 0 && markers < 3 * 4) {
+                    line += "{" + std::to_string(1 + rng() % 12) + "}";
+                    ++markers;
+                }
+                line += b;
+            }
+            before.push_back(line);
+        }
+        Doc doc(before, g);
+        int markers_in = 0;
+        for (int l = 1; l <= static_cast<int>(before.size()); ++l) {
+            auto r = doc.area[Doc::line(l)];
+            markers_in += r.marker_count();
+            for (char ch : r.text_view())
+                if (ch != ' ') characters += ch;
+        }
+        const TextColumn left = 1 + static_cast<int>(rng() % 30);
+        const TextColumn right = left + static_cast<int>(rng() % 40);
+        const TextColumn indent = static_cast<int>(rng() % (right + 1));
+        const auto mode = static_cast<FormatMode>(rng() % 3);
+        ReformatSettings s{MarginSettings::make(left, right, indent, g.text_capacity),
+                           rng() % 2 == 0, rng() % 2 == 0, mode};
+        const RecordIndex last = Doc::line(static_cast<int>(before.size()));
+        auto result = reformat_range(doc.area, Doc::line(1), last, s);
+        doc.file.end += replace_lines(doc.area, Doc::line(1), last, result.records);
+
+        std::string after;
+        int markers_out = 0;
+        for (RecordIndex i = doc.file.start + 1; i < doc.file.end; ++i) {
+            auto r = doc.area[i];
+            SCOPED_TRACE(testing::describe_line(r));
+            ASSERT_LE(r.text_length(), right);
+            ASSERT_LE(r.marker_count(), g.markers_per_line);
+            markers_out += r.marker_count();
+            for (int k = 0; k < r.marker_count(); ++k) {
+                ASSERT_GE(r.marker(k).column, 1);
+                ASSERT_LE(r.marker(k).column, g.text_capacity + 1);
+            }
+            int length = 0;
+            for (int c = 1; c <= g.text_capacity; ++c)
+                if (r.at(c) != ' ') length = c;
+            ASSERT_EQ(r.text_length(), length);
+            for (char ch : r.text_view())
+                if (ch != ' ') after += ch;
+        }
+        ASSERT_EQ(after, characters);
+        if (result.markers_lost) {
+            ASSERT_LT(markers_out, markers_in);
+        } else {
+            ASSERT_EQ(markers_out, markers_in);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kalmir

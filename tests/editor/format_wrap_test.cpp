@@ -2,6 +2,8 @@
 // margins and mode, lines after and where the character goes.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "editor/format/word_wrap.h"
 #include "format_test_support.h"
 
@@ -231,6 +233,73 @@ TEST(WrapMarking, EndsInTheMovedTextFollowIt) {
         EXPECT_EQ(mark.type, c.after.type);
         EXPECT_EQ(mark.start, c.after.start);
         EXPECT_EQ(mark.end, c.after.end);
+    }
+}
+
+}  // namespace
+}  // namespace kalmir
+
+namespace kalmir {
+namespace {
+
+// Random lines, cursor places and modes: the wrap keeps every character in order and every
+// marker (or says one was lost), leaves the cursor's line with room after an insert-mode
+// wrap, and keeps each record sound.
+TEST(WrapRange, KeepsTheTextOfAnyLines) {
+    std::mt19937 rng(17);
+    const Geometry g = Geometry::make(100, 2);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<std::string> before;
+        for (int l = 0; l < 2; ++l) {
+            std::string line(rng() % 5, ' ');
+            for (int n = static_cast<int>(rng() % 60); n > 0; --n) {
+                if (rng() % 12 == 0 && rng() % 2)
+                    line += "{" + std::to_string(1 + rng() % 12) + "}";
+                line += static_cast<char>(rng() % 4 ? 'a' + rng() % 26 : ' ');
+            }
+            before.push_back(line);
+        }
+        Doc doc(before, g);
+        auto text_of = [&] {
+            std::string s;
+            int markers = 0;
+            for (RecordIndex i = doc.file.start + 1; i < doc.file.end; ++i) {
+                markers += doc.area[i].marker_count();
+                for (char ch : doc.area[i].text_view())
+                    if (ch != ' ') s += ch;
+            }
+            return std::pair{s, markers};
+        };
+        const auto [chars_before, markers_before] = text_of();
+        const TextColumn left = 1 + static_cast<int>(rng() % 10);
+        const TextColumn right = left + 5 + static_cast<int>(rng() % 40);
+        const auto mode = rng() % 2 ? TypingMode::insert : TypingMode::overtype;
+        WrapRequest req{Doc::line(1), 1 + static_cast<int>(rng() % (right + 1)),
+                        static_cast<std::uint8_t>(rng() % 2 ? ' ' : 'x'), mode, rng() % 2 == 0};
+        DocHost host(doc);
+        auto out = wrap_for_typing(doc.area, req, MarginSettings::make(left, right, 0, 111), host,
+                                   nullptr);
+        const auto [chars_after, markers_after] = text_of();
+        ASSERT_EQ(chars_after, chars_before);
+        if (out.markers_lost) {
+            ASSERT_LT(markers_after, markers_before);
+        } else {
+            ASSERT_EQ(markers_after, markers_before);
+        }
+        if (mode == TypingMode::insert && req.column <= right &&
+            out.status == WrapStatus::wrapped) {
+            ASSERT_LT(doc.area[out.line].text_length(), right);
+        }
+        ASSERT_GT(out.line, doc.file.start);
+        ASSERT_LT(out.line, doc.file.end);
+        for (RecordIndex i = doc.file.start + 1; i < doc.file.end; ++i) {
+            auto r = doc.area[i];
+            int length = 0;
+            for (int c = 1; c <= g.text_capacity; ++c)
+                if (r.at(c) != ' ') length = c;
+            ASSERT_EQ(r.text_length(), length);
+            ASSERT_LE(r.marker_count(), g.markers_per_line);
+        }
     }
 }
 
