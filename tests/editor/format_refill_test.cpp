@@ -279,7 +279,7 @@ TEST(RefillRange, KeepsCharactersAndMarkersOfAnyText) {
         }
         const TextColumn left = 1 + static_cast<int>(rng() % 30);
         const TextColumn right = left + static_cast<int>(rng() % 40);
-        const TextColumn indent = static_cast<int>(rng() % (right + 1));
+        const TextColumn indent = static_cast<int>(rng() % static_cast<unsigned>(right + 1));
         const auto mode = static_cast<FormatMode>(rng() % 3);
         ReformatSettings s{MarginSettings::make(left, right, indent, g.text_capacity),
                            rng() % 2 == 0, rng() % 2 == 0, mode};

@@ -274,7 +274,8 @@ TEST(WrapRange, KeepsTheTextOfAnyLines) {
         const TextColumn left = 1 + static_cast<int>(rng() % 10);
         const TextColumn right = left + 5 + static_cast<int>(rng() % 40);
         const auto mode = rng() % 2 ? TypingMode::insert : TypingMode::overtype;
-        WrapRequest req{Doc::line(1), 1 + static_cast<int>(rng() % (right + 1)),
+        WrapRequest req{Doc::line(1),
+                        1 + static_cast<int>(rng() % static_cast<unsigned>(right + 1)),
                         static_cast<std::uint8_t>(rng() % 2 ? ' ' : 'x'), mode, rng() % 2 == 0};
         DocHost host(doc);
         auto out = wrap_for_typing(doc.area, req, MarginSettings::make(left, right, 0, 111), host,
