@@ -36,14 +36,16 @@ TEST_F(Menu, OtherKeysAreIgnoredAndF5F6RedrawTheMenu) {
     EXPECT_EQ(r.exit_code, 0);
 }
 
-TEST_F(Menu, PositioningAndPrintingSayTheyAreNotYetAvailable) {
-    keys = "Space F9";
-    auto r = run();
-    EXPECT_TRUE(r.shows("This function is not yet available.  Press a key to continue."));
-    keys = "Space F10 Enter";
-    r = run();
-    EXPECT_FALSE(r.shows("not yet available"));
-    EXPECT_TRUE(r.shows("MARQUETO Function Selection Menu"));
+TEST_F(Menu, PositioningAndPrintingNeedTheSheetFormatFirst) {
+    for (const char* menu_key : {"F9", "F10"}) {
+        keys = std::string("Space ") + menu_key;
+        auto r = run();
+        EXPECT_TRUE(r.shows("Define the labels sheet format first (F8).  Press a key to continue."))
+            << menu_key;
+        keys += " Enter";
+        r = run();
+        EXPECT_TRUE(r.shows("MARQUETO Function Selection Menu")) << menu_key;
+    }
 }
 
 class Help : public testing::MarquetScenario {};
