@@ -30,12 +30,22 @@ struct ReadLabel {
     std::size_t ordinal = 0;
 };
 
-// True when Esc was pressed since the last look; other keys pressed meanwhile are dropped.
+// While labels print without asking: true when Esc was pressed since the last look; other
+// keys pressed meanwhile are dropped with the bell, so that only Esc stops the printing.
 bool esc_pressed(Ui& ui) {
     while (ui.keys.key_waiting()) {
         if (ui.keys.get_key(KeyMode::take) == key::esc) return true;
+        ui.screen.beep();
     }
     return false;
+}
+
+// During a long search: true when the key waiting is Esc (it is taken); another key stays
+// for the question that follows the search.
+bool esc_waiting(Ui& ui) {
+    if (ui.keys.get_key(KeyMode::test) != key::esc) return false;
+    ui.keys.get_key(KeyMode::take);
+    return true;
 }
 
 int centred_col(std::string_view text) {
@@ -287,7 +297,7 @@ PrintRun::Step PrintRun::print_set(LabelRow& row, int set) {
             read = {*position, next_ordinal};
             label = c_.source.at(read.position);
         } else {
-            label = c_.source.next([this] { return esc_pressed(ui_); });
+            label = c_.source.next([this] { return esc_waiting(ui_); });
             if (!label) return Step::go_on;
             read = {label->position, next_ordinal};
         }
