@@ -61,7 +61,8 @@ void LabelRow::start() {
     count_ = 0;
     lines_.assign(size_of(setup_.label_pitch_lines), std::string());
     if (setup_.outside_text_flag != 'Y') return;
-    for (std::size_t r = 0; r < lines_.size() && r < setup_.outside_text.size(); ++r) {
+    // The last line of the pitch is the gap between labels: it never has outside text.
+    for (std::size_t r = 0; r + 1 < lines_.size() && r < setup_.outside_text.size(); ++r) {
         int row = static_cast<int>(r);
         if (row >= area_.first_row && row < area_.first_row + area_.rows) continue;
         const std::string& text = setup_.outside_text[r];
