@@ -1,3 +1,4 @@
+// Reading and writing CSV rows.
 #include "foliark_tool/csv.h"
 
 namespace foliark {

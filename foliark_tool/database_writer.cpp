@@ -1,3 +1,4 @@
+// The bytes of a database's three files, and writing them without losing an old database.
 #include "foliark_tool/database_writer.h"
 
 #include <algorithm>

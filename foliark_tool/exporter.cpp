@@ -1,3 +1,4 @@
+// A database read back from its header and data files, and a table written as CSV.
 #include "foliark_tool/exporter.h"
 
 #include <cctype>

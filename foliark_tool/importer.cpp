@@ -1,3 +1,4 @@
+// A CSV address list checked and turned into a table of code page 437 values.
 #include "foliark_tool/importer.h"
 
 #include <algorithm>

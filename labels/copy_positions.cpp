@@ -1,3 +1,4 @@
+// The copies file ~~temp.dup: positions written in blocks and read back in blocks.
 #include "labels/copy_positions.h"
 
 namespace marquet {

@@ -1,3 +1,4 @@
+// The two field choice dialogs: x beside database fields, names for comma fields.
 #include "labels/field_choice.h"
 
 #include <algorithm>

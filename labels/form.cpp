@@ -1,3 +1,4 @@
+// Forms of entry fields edited one after another.
 #include "labels/form.h"
 
 namespace marquet {

@@ -1,3 +1,4 @@
+// Label lines of editor labels records and pure ASCII blocks, and comma fields.
 #include "labels/label_lines.h"
 
 #include <algorithm>

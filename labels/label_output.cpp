@@ -1,3 +1,4 @@
+// The printer or the output file of a print run, with its refusals retried.
 #include "labels/label_output.h"
 
 namespace marquet {

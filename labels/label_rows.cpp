@@ -1,3 +1,4 @@
+// Fitting labels into the usable area and placing them side by side in a row of labels.
 #include "labels/label_rows.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The open source of a print run: labels from a database or from a text file.
 #include "labels/label_source.h"
 
 namespace marquet {

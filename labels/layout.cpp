@@ -1,3 +1,4 @@
+// The layout grid built from the setup's lists, and the label lines built from the grid.
 #include "labels/layout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The print run, step by step, as one object living for one run of F10.
 #include "labels/print_run.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// Drawing the print screen: the label picture and the question row.
 #include "labels/print_screen.h"
 
 #include <algorithm>

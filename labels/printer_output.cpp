@@ -1,3 +1,4 @@
+// Sending bytes with the user told while they are refused.
 #include "labels/printer_output.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The scan for the next selected record: the lap round the index, the tests on each entry.
 #include "labels/record_scan.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The Record Selection dialog and the simple and complex searches.
 #include "labels/selection_dialog.h"
 
 #include <algorithm>

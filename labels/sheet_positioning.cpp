@@ -1,3 +1,4 @@
+// The positioning dialog: the row of numbers, the left offset and the paper moved on.
 #include "labels/sheet_positioning.h"
 
 #include "labels/escape_codes.h"

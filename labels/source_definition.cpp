@@ -1,3 +1,4 @@
+// The source definition dialog and the opening of each kind of source.
 #include "labels/source_definition.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Cutting a text source into records, read through a window of the file.
 #include "labels/text_source.h"
 
 namespace marquet {

@@ -1,3 +1,4 @@
+// The test generator's strict CSV form and its made-up people.
 #include "tests/tools/foliark_gen.h"
 
 #include <algorithm>
