@@ -30,8 +30,14 @@ int LabelSource::open_database(std::string_view base) {
     if (r != db_result::ok) return r;
     kind_ = SourceKind::foliark;
     open_ = true;
-    for (const char* ext : {".HDR", ".DTA", ".INX"})
-        files_read_.push_back(files_.host_path(std::string(base) + ext));
+    // The files as they are named on the disk (a database's names may be in any case).
+    const std::string dir(base.substr(0, base.find_last_of("\\/:") + 1));
+    for (const char* ext : {".HDR", ".DTA", ".INX"}) {
+        auto found = files_.find_all(std::string(base) + ext);
+        if (!found) continue;
+        for (const auto& entry : found.value)
+            files_read_.push_back(files_.host_path(dir + entry.name));
+    }
     select(SelectionMode::all, {});
     return r;
 }
