@@ -60,6 +60,15 @@ int ask_in_question_row(Ui& ui, std::string_view prompt, std::string_view answer
                       ui.screen.intense());
 }
 
+// The file a DOS name stands for: an existing file whose name differs only in case is the
+// same file (DOS names have no case).
+std::string file_on_disk(const platform::DosFileSystem& files, const std::string& name) {
+    auto found = files.find_all(name);
+    if (!found || found.value.size() != 1) return name;
+    const std::string dir = name.substr(0, name.find_last_of("\\/:") + 1);
+    return dir + found.value.front().name;
+}
+
 bool same_file(const std::string& a, const std::string& b) {
     std::error_code ec;
     return std::filesystem::equivalent(a, b, ec);
@@ -176,13 +185,14 @@ PrintRun::Step PrintRun::ask_output_file() {
         name = trim(name);
         if (name.empty()) continue;
         setup_.output_file = name;
+        const std::string on_disk = file_on_disk(c_.files, name);
         // Never written over a file the labels are read from.
-        const std::string host = c_.files.host_path(name);
+        const std::string host = c_.files.host_path(on_disk);
         bool is_source = false;
         for (const auto& read : c_.source.files_read())
             is_source = is_source || same_file(host, read);
         if (!is_source) {
-            if (auto file = c_.files.create(name)) {
+            if (auto file = c_.files.create(on_disk)) {
                 output_ = LabelOutput::to_file(std::move(file.value));
                 return Step::go_on;
             }
