@@ -89,13 +89,14 @@ void PrintJob::start_area(bool footer) {
     area_ = HeaderCursor(text.bytes());
     line_start_ = true;
     blank_lines_left_ = request_.headers ? 0 : text.line_count();
+    emit_->begin_area();
     phase_ = footer ? Phase::footer : Phase::header;
 }
 
 // One step of the header or footer area.
 void PrintJob::area_step(bool footer) {
     auto area_done = [&] {
-        emit_->release_held();
+        emit_->end_area();
         if (footer) {
             phase_ = Phase::page_end;
         } else {

@@ -133,6 +133,21 @@ void PrintEmitter::newlines(int count) {
     }
 }
 
+void PrintEmitter::begin_area() {
+    release_held();
+    // The text always ends its last line before an area, so its underlining is off or
+    // suspended here, never on.
+    text_underline_ = underline_ == Underline::on ? Underline::suspended : underline_;
+    if (underline_ == Underline::on) send_code(underline_off_code);
+    underline_ = Underline::off;
+}
+
+void PrintEmitter::end_area() {
+    release_held();
+    if (underline_ == Underline::on) send_code(underline_off_code);
+    underline_ = text_underline_;
+}
+
 void PrintEmitter::consumed(std::size_t n) {
     sent_ += n;
     if (sent_ >= queue_.size()) {

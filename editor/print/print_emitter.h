@@ -49,6 +49,10 @@ class PrintEmitter {
     void release_held();
     // `count` newlines (CR LF); underlining is switched off before them and suspended.
     void newlines(int count);
+    // A header or footer area begins or ends. Underlining of the text is not carried into
+    // the areas: it is suspended over them and goes on after them.
+    void begin_area();
+    void end_area();
     // A byte sent as it is, not echoed (the form feed at the end).
     void control(std::uint8_t c) { queue_.push_back(c); }
     // Bytes sent as they are, not echoed (a chunk of a copy).
@@ -77,6 +81,7 @@ class PrintEmitter {
     std::size_t sent_ = 0;
     std::vector<std::uint8_t> held_;  // off-codes kept back, in the order met
     Underline underline_ = Underline::off;
+    Underline text_underline_ = Underline::off;  // the text's, while an area is printed
     PrintInteraction* echo_ = nullptr;
     int echo_column_ = 0;
 };
