@@ -146,6 +146,16 @@ void PrintJob::area_step(bool footer) {
 void PrintJob::body_step() {
     PrintDocument& doc = *document_;
     progress_.add(1);
+    if (text_ended_) {
+        // ended from outside (a mail-merge record skipped): a line begun is finished
+        if (!line_start_) {
+            body_line_end();
+            return;
+        }
+        emit_->release_held();
+        phase_ = Phase::fill;
+        return;
+    }
     if (line_start_) {
         doc.settle();
         if (doc.at_page_line()) {
@@ -182,9 +192,8 @@ void PrintJob::body_step() {
     }
     if (c == PrintDocument::end) {
         // the last line had no line end
-        emit_->release_held();
         text_ended_ = true;
-        phase_ = Phase::fill;
+        body_line_end();
         return;
     }
     doc.get();

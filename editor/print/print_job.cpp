@@ -176,9 +176,9 @@ void PrintJob::run_foreground() {
                 break;
             }
             if (answer == PrintKey::skip && request_.merge_record && !copy_phase_) {
-                // the rest of this record's document is left out; the print ends as complete
-                emit_->release_held();
-                phase_ = Phase::complete;
+                // The rest of this record's document is left out as if its text ended
+                // here: the page is finished, so the next record begins on a new sheet.
+                text_ended_ = true;
             }
             ui_.show(print_message::printing_file, false);
         }

@@ -163,13 +163,17 @@ class ScriptedInteraction : public PrintInteraction {
 struct OutputState {
     Bytes printer;
     int printer_jobs = 0;
-    int busy_writes = 0;    // the next writes take nothing and say busy
-    int failed_writes = 0;  // the next writes take nothing and fail
+    // The next writes to the printer or an output file take nothing and say busy, or fail;
+    // likewise for the temporary file.
+    int busy_writes = 0;
+    int failed_writes = 0;
+    int copy_failed_writes = 0;
     std::size_t take_limit = SIZE_MAX;  // most bytes one write takes
     std::map<std::string, Bytes> files;
     std::set<std::string> refused_names;  // create_file fails for these (as often as asked)
     int refused_creates = 0;              // the next create_file calls fail
     bool refuse_copy_file = false;
+    int good_rewinds = 0;  // rewinds that succeed before the failed ones
     int failed_rewinds = 0;
     int failed_reads = 0;
     int copy_files_open = 0;
@@ -178,15 +182,16 @@ struct OutputState {
 
 class CollectingSink : public CopyFile {
   public:
-    CollectingSink(OutputState& state, Bytes& bytes, bool is_printer)
-        : state_(state), bytes_(bytes), printer_(is_printer) {}
+    CollectingSink(OutputState& state, Bytes& bytes, bool is_printer, bool is_copy = false)
+        : state_(state), bytes_(bytes), printer_(is_printer), copy_(is_copy) {}
     SinkWrite write(std::span<const std::uint8_t> bytes) override {
-        if (state_.busy_writes > 0) {
+        if (!copy_ && state_.busy_writes > 0) {
             --state_.busy_writes;
             return {0, SinkStatus::busy};
         }
-        if (state_.failed_writes > 0) {
-            --state_.failed_writes;
+        int& failures = copy_ ? state_.copy_failed_writes : state_.failed_writes;
+        if (failures > 0) {
+            --failures;
             return {0, SinkStatus::failed};
         }
         std::size_t n = std::min(bytes.size(), state_.take_limit);
@@ -199,7 +204,9 @@ class CollectingSink : public CopyFile {
         return SinkStatus::ok;
     }
     platform::DosError rewind() override {
-        if (state_.failed_rewinds > 0) {
+        if (state_.good_rewinds > 0) {
+            --state_.good_rewinds;
+        } else if (state_.failed_rewinds > 0) {
             --state_.failed_rewinds;
             return platform::DosError::general_failure;
         }
@@ -221,6 +228,7 @@ class CollectingSink : public CopyFile {
     OutputState& state_;
     Bytes& bytes_;
     bool printer_;
+    bool copy_;
     std::size_t read_at_ = 0;
 };
 
@@ -228,7 +236,7 @@ class CollectingSink : public CopyFile {
 class CollectingCopyFile : public CollectingSink {
   public:
     explicit CollectingCopyFile(OutputState& state)
-        : CollectingSink(state, state.copy_contents, false), state_(state) {
+        : CollectingSink(state, state.copy_contents, false, true), state_(state) {
         state.copy_contents.clear();
         ++state.copy_files_open;
     }
@@ -295,6 +303,20 @@ struct PrintRun {
     PrintOutcome print(std::string_view document, PrintRequest request = {}) {
         Bytes doc = decode(document);
         return job.start_print(request, doc);
+    }
+    // Prints a file on disk (in the current directory).
+    PrintOutcome print_file(const std::string& name, PrintRequest request = {}) {
+        request.input_file = name;
+        return job.start_print(request);
+    }
+    // Steps a background print to its end; the number of steps.
+    int run_to_end(int limit = 1000000) {
+        int steps = 0;
+        while (job.in_progress() && steps < limit) {
+            job.print_step();
+            ++steps;
+        }
+        return steps;
     }
     std::string printed() const { return visible(outputs.state.printer); }
     std::string file(const std::string& name) const {
