@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                  PartUnit::pages, 2, 1, page(10, "b\n", 1)},
         PartCase{"first_0_is_the_beginning", "a\n<PG>b\n", PartUnit::pages, 0, 1,
                  page(1, "a\n", 1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrintControl, AFirstLineOrPagePastTheEndIsAnEmptyPrint) {
     for (PartUnit unit : {PartUnit::lines, PartUnit::pages}) {

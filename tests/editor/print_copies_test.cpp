@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "quit.",
                      completed},
                     true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrintCopies, EscAtAFailureEndsThePrintAndRemovesTheTemporaryFile) {
     PrintRun run;

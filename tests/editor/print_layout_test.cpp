@@ -65,7 +65,7 @@ three
                    "Head 1\n\n" + lines(1, 8) + "\n- 1 -\n"},
         GoldenCase{"empty_lines_print_as_blank_lines", "a\n\n\nb\n",
                    "Head 1\n\na\n\n\nb\n" + blank(4) + "\n- 1 -\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     PageLines, SmallSheet,
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Head 1\n\na\n" + blank(7) + "\n- 1 -\n" +  //
                        "Head 2\n\nb\n" + blank(7) + "\n- 2 -\n" +  //
                        "Head 3\n\nc\n" + blank(7) + "\n- 3 -\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     RegionsAndDefinitions, SmallSheet,
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "one\na\n" + blank(7) + "two\n"},
         GoldenCase{"a_leading_definition_applies_to_the_first_page", "<S7>First %\n<S8>a\n",
                    "First 1\na\n" + blank(7) + "\n- 1 -\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrintLayout, ADefinitionTooLongIsNotTakenOverAndNotPrinted) {
     PrintRun run;

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         MarkerCase{"codes_beyond_the_twelve_and_lone_marker_bytes_print_nothing",
                    "a<xFF><x1C>b\n", "ab\n", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrintMarkers, UnderliningGoesOnAfterTheLeftSpaces) {
     PrintRun run;
