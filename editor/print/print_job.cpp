@@ -6,6 +6,7 @@
 #include "editor/core/stream_reader.h"
 #include "editor/print/print_document.h"
 #include "editor/print/print_messages.h"
+#include "platform/file_identity.h"
 
 namespace kalmir {
 
@@ -80,6 +81,13 @@ PrintOutcome PrintJob::start_print(const PrintRequest& request,
 
 // The temporary file, the document and the output. False when the print ended.
 bool PrintJob::open_everything(std::span<const std::uint8_t> internal_stream) {
+    // Printing a file into itself would empty it before it is read.
+    if (!request_.input_file.empty() && !request_.output_file.empty() &&
+        platform::same_file(files_, request_.input_file, request_.output_file)) {
+        ui_.ask(print_message::cannot_open_output);
+        finish(PrintOutcome::aborted);
+        return false;
+    }
     if (request_.copies > 1) {
         auto copy = outputs_.create_copy_file(request_.temp_drive);
         if (!copy) {

@@ -4,6 +4,8 @@
 // the end, the echo and the progress bar.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/editor/print_test_support.h"
 #include "tests/editor/test_support.h"
 
@@ -81,6 +83,23 @@ TEST(PrintControl, AFileThatCannotBeReadOrWritten) {
         EXPECT_EQ(run.ui.asked(),
                   (std::vector<std::string>{"Cannot open specified output file ... press a letter key",
                                             aborted}));
+    }
+}
+
+TEST(PrintControl, AFileIsNeverPrintedIntoItself) {
+    TempDir dir;
+    dir.write("DOC.TXT", "a\r\n");
+    std::filesystem::create_symlink(dir.path() / "DOC.TXT", dir.path() / "LINK.TXT");
+    for (int copies : {1, 2}) {
+        PrintRun run;
+        PrintRequest r;
+        r.output_file = "./LINK.TXT";
+        r.copies = static_cast<std::uint16_t>(copies);
+        EXPECT_EQ(run.print_file("DOC.TXT", r), PrintOutcome::aborted);
+        EXPECT_EQ(run.ui.asked(),
+                  (std::vector<std::string>{"Cannot open specified output file ... press a letter key",
+                                            aborted}));
+        EXPECT_EQ(dir.read("DOC.TXT"), "a\r\n");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "editor/print/file_sink.h"
 #include "editor/print/printer_sink.h"
@@ -66,6 +67,23 @@ TEST(PrintOutputs, AFullPrinterBufferRefusesMore) {
     EXPECT_EQ(sink.write(bytes_of("y")).status, SinkStatus::ok);
     EXPECT_EQ(sink.flush(), SinkStatus::ok);
     EXPECT_EQ(printer.bytes().size(), block.size() + 1);
+}
+
+TEST(PrintOutputs, ACommandThatNeverReadsIsBusyAndThenFailsWithoutBlocking) {
+    auto printer = open_engine_printer("|sleep 1");
+    PrinterSink sink(*printer, std::chrono::milliseconds(100));
+    Bytes chunk(512, 'x');
+    bool was_busy = false;
+    SinkStatus last = SinkStatus::ok;
+    for (int i = 0; i < 100000 && last != SinkStatus::failed; ++i) {
+        last = sink.write(chunk).status;
+        if (last == SinkStatus::busy) {
+            was_busy = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    EXPECT_TRUE(was_busy);
+    EXPECT_EQ(last, SinkStatus::failed);
 }
 
 TEST(PrintOutputs, AFilePrinterOfThePlatformTakesThePrint) {
