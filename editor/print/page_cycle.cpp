@@ -145,6 +145,7 @@ void PrintJob::area_step(bool footer) {
 
 void PrintJob::body_step() {
     PrintDocument& doc = *document_;
+    doc.settle();  // a long line is not kept whole
     progress_.add(1);
     if (text_ended_) {
         // ended from outside (a mail-merge record skipped): a line begun is finished
@@ -157,7 +158,6 @@ void PrintJob::body_step() {
         return;
     }
     if (line_start_) {
-        doc.settle();
         if (doc.at_page_line()) {
             // a page line ends the text area; the rest of it is blank
             emit_->release_held();
