@@ -22,6 +22,7 @@ class PrintInteraction {
     // Shows a message on the message line and goes on.
     virtual void show(std::string_view message, bool bell) = 0;
     // Clears the keyboard buffer, shows the message with the bell and waits for one key.
+    // This wait must not step the print (a "press a letter key" wait never does).
     virtual PrintKey ask(std::string_view message) = 0;
     // Gives the message line back to the function-key line.
     virtual void show_function_keys() = 0;
