@@ -139,6 +139,10 @@ DosResult<std::uint64_t> DosFile::size() const {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+DosError DosFile::commit() {
+    return ::fsync(fd_) == 0 ? DosError::none : last_error();
+}
+
 DosError DosFile::close() {
     if (fd_ < 0) return DosError::none;
     int r = ::close(fd_);

@@ -46,6 +46,9 @@ class DosFile {
     DosResult<std::size_t> write(std::span<const std::uint8_t> bytes);
     DosResult<std::uint64_t> seek(std::uint64_t offset);
     DosResult<std::uint64_t> size() const;
+    // Writes what the file holds through to the disk (DOS's commit file), so that it
+    // survives the program ending at once.
+    DosError commit();
     DosError close();
 
   private:
