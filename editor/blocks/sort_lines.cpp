@@ -33,17 +33,61 @@ std::vector<KeyRun> key_runs(std::span<const SortKey> keys, const BlockRect& rec
     return runs;
 }
 
-int compare_texts(const std::uint8_t* a, const std::uint8_t* b, std::span<const KeyRun> runs) {
+// Compares two text fields by the keys, leaving out the first `skip` key characters.
+int compare_texts(const std::uint8_t* a, const std::uint8_t* b, std::span<const KeyRun> runs,
+                  std::size_t skip = 0) {
     for (const auto& k : runs) {
+        if (skip >= k.length) {
+            skip -= k.length;
+            continue;
+        }
         const auto& w = *k.weights;
-        for (std::size_t i = k.offset; i < k.offset + k.length; ++i) {
+        for (std::size_t i = k.offset + skip; i < k.offset + k.length; ++i) {
             const int wa = w[a[i]];
             const int wb = w[b[i]];
             if (wa != wb) return (wa < wb) == k.descending ? 1 : -1;
         }
+        skip = 0;
     }
     return 0;
 }
+
+// The first key characters of every line, as weights (inverted for descending keys) one
+// after the other, so that most comparisons are one memcmp over a small contiguous table;
+// lines that agree there are compared on through the rest of their keys.
+class KeyPrefixes {
+  public:
+    static constexpr std::size_t max_width = 32;
+
+    KeyPrefixes(std::span<const std::uint8_t* const> texts, std::span<const KeyRun> runs)
+        : width_(std::min(max_width, total_length(runs))), bytes_(width_ * texts.size()) {
+        for (std::size_t line = 0; line < texts.size(); ++line) {
+            std::uint8_t* out = bytes_.data() + line * width_;
+            std::uint8_t* const end = out + width_;
+            for (const auto& k : runs) {
+                for (std::size_t i = k.offset; i < k.offset + k.length && out < end; ++i) {
+                    const std::uint8_t w = (*k.weights)[texts[line][i]];
+                    *out++ = k.descending ? static_cast<std::uint8_t>(0xFF - w) : w;
+                }
+            }
+        }
+    }
+    std::size_t width() const { return width_; }
+    int compare(std::size_t a, std::size_t b) const {
+        return width_ ? std::memcmp(bytes_.data() + a * width_, bytes_.data() + b * width_, width_)
+                      : 0;
+    }
+
+  private:
+    static std::size_t total_length(std::span<const KeyRun> runs) {
+        std::size_t n = 0;
+        for (const auto& k : runs)
+            n += k.length;
+        return n;
+    }
+    std::size_t width_;
+    std::vector<std::uint8_t> bytes_;
+};
 
 // Puts the contents of the places into the new order by following the cycles of the
 // permutation through one spare buffer: place k receives what place order[k] held. `order`
@@ -70,13 +114,6 @@ void apply_order(std::vector<std::size_t>& order, std::vector<std::uint8_t>& spa
 
 }  // namespace
 
-int compare_by_keys(ConstRecordView a, ConstRecordView b, std::span<const SortKey> keys) {
-    const Geometry& g = a.geometry();
-    const BlockRect whole = BlockRect::whole_lines(RecordIndex{}, 1, g);
-    const auto runs = key_runs(keys, whole, g);
-    return compare_texts(a.text().data(), b.text().data(), runs);
-}
-
 SortResult sort_block(LineArea& lines, const BlockRect& rect, std::span<const SortKey> keys,
                       SortMove move) {
     const Geometry& g = lines.geometry();
@@ -101,8 +138,12 @@ SortResult sort_block(LineArea& lines, const BlockRect& rect, std::span<const So
                                             : static_cast<std::size_t>(cols.size());
         std::vector<std::uint8_t> spare(moved_bytes);
 
+        const KeyPrefixes prefixes(texts, runs);
+
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return compare_texts(texts[a], texts[b], runs) < 0;
+            const int c = prefixes.compare(a, b);
+            if (c != 0) return c < 0;
+            return compare_texts(texts[a], texts[b], runs, prefixes.width()) < 0;
         });
 
         if (move == SortMove::whole_lines) {

@@ -22,10 +22,6 @@ enum class SortResult {
     no_memory,  // "Inadequate stack space for requested sort ..."; nothing moved
 };
 
-// Compares two text fields by the keys: negative, zero or positive as a sorts before, equal
-// to or after b.
-int compare_by_keys(ConstRecordView a, ConstRecordView b, std::span<const SortKey> keys);
-
 // Sorts the lines of `rect`. With no keys, one key covers the block's width, ascending and
 // respecting case. Moving only the block's columns leaves special lines where they are.
 SortResult sort_block(LineArea& lines, const BlockRect& rect, std::span<const SortKey> keys,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 
 #include "blocks_test_support.h"
 #include "editor/blocks/block_messages.h"
@@ -165,39 +166,60 @@ TEST(SortBlock, InColumnRecomputesLengthsAndLeavesSpecialLinesAlone) {
     EXPECT_EQ(lengths.line(1).text_length(), 12);
 }
 
-// Many lines against the standard sort of the same keys.
-TEST(SortBlock, AgreesWithAPlainSortOnManyLines) {
+// Many lines against the standard sort of the same keys: lines of six random characters after
+// a common head (a long head makes every comparison run past the first columns of the keys).
+void expect_plain_sort_order(const std::string& head, std::span<const SortKey> keys) {
     std::mt19937 rng(5);
     TextLines t{};
     std::vector<std::string> lines;
-    const char letters[] = "aAbBcC éÉ";
+    const char letters[] = "aAbBcC \x82\x90";  // é É
     for (int i = 0; i < 3000; ++i) {
-        std::string s;
+        std::string s = head;
         for (int k = 0; k < 6; ++k)
             s += letters[rng() % (sizeof letters - 1)];
         lines.push_back(s);
         t.append(platform::cp437_to_utf8(s));
     }
-    const SortKey keys[] = {key(2, 2, 'd'), key(1, 6, 'A')};
     sort_block(t.area, t.whole_lines(0, lines.size()), keys, SortMove::whole_lines);
-    const auto& ws = collating_weights(CaseRule::sensitive);
-    const auto& wi = collating_weights(CaseRule::insensitive);
-    const auto weigh = [](const std::string& s, std::size_t from, std::size_t n, const WeightTable& w) {
+    // The model: each key as a string of weights, descending keys compared the other way.
+    const auto weighed = [](const std::string& s, const SortKey& k) {
+        const auto& w = collating_weights(k.case_rule);
         std::string out;
-        for (std::size_t i = from; i < from + n; ++i)
+        for (int c = k.start; c < k.start + k.length; ++c) {
+            const auto i = static_cast<std::size_t>(c - 1);
             out += static_cast<char>(w[static_cast<std::uint8_t>(i < s.size() ? s[i] : ' ')]);
+        }
         return out;
     };
     std::stable_sort(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
-        const auto ka = weigh(a, 1, 2, wi), kb = weigh(b, 1, 2, wi);
-        if (ka != kb) return ka > kb;
-        return weigh(a, 0, 6, ws) < weigh(b, 0, 6, ws);
+        for (const auto& k : keys) {
+            const auto ka = weighed(a, k), kb = weighed(b, k);
+            const auto less = [](const std::string& x, const std::string& y) {
+                return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
+                                                    [](char p, char q) {
+                                                        return static_cast<std::uint8_t>(p) <
+                                                               static_cast<std::uint8_t>(q);
+                                                    });
+            };
+            if (ka != kb) return k.direction == SortDirection::ascending ? less(ka, kb) : less(kb, ka);
+        }
+        return false;
     });
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string expected = lines[i];
         expected.erase(expected.find_last_not_of(' ') + 1);
         ASSERT_EQ(std::string(t.line(i).text_view()), expected) << i;
     }
+}
+
+TEST(SortBlock, AgreesWithAPlainSortOnManyLines) {
+    const SortKey keys[] = {key(2, 2, 'd'), key(1, 6, 'A')};
+    expect_plain_sort_order("", keys);
+}
+
+TEST(SortBlock, LongKeysAreComparedPastTheirFirstColumns) {
+    const SortKey keys[] = {key(1, 43, 'a'), key(41, 6, 'D'), key(44, 3, 'A')};
+    expect_plain_sort_order(std::string(40, 'x'), keys);
 }
 
 }  // namespace
