@@ -25,8 +25,8 @@ struct Lines {
     }
     void refill() {
         std::mt19937 rng(42);
-        const char* names[] = {"smith", "Jones", "brown", "Taylor", "wilson", "Evans", "Muller",
-                               "Ängel", "o'neil", "Zhang"};
+        const char* names[] = {"smith", "Jones",  "brown", "Taylor", "wilson",
+                               "Evans", "Muller", "Ängel", "o'neil", "Zhang"};
         for (std::size_t i = 0; i < line_count; ++i) {
             std::string text = names[rng() % std::size(names)];
             text.resize(12, ' ');
@@ -62,7 +62,8 @@ void BM_SortTwoKeys(benchmark::State& state) {
         if (sort_block(lines.area, rect, keys, move) != SortResult::sorted)
             state.SkipWithError("no memory");
     }
-    state.SetLabel(move == SortMove::whole_lines ? "whole lines (Alt S)" : "block columns (Ctrl S)");
+    state.SetLabel(move == SortMove::whole_lines ? "whole lines (Alt S)"
+                                                 : "block columns (Ctrl S)");
     state.counters["lines"] = static_cast<double>(line_count);
 }
 BENCHMARK(BM_SortTwoKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

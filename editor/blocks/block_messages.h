@@ -30,8 +30,8 @@ inline constexpr std::string_view drag_on =
     "Drag Toggle turned ON ... (Press ^5 on Number Pad to disable)";
 // The instructions of the box definition panel, one line each.
 inline constexpr std::string_view box_panel_instructions[] = {
-    "Move cursor to desired character,",  "and press Alt+key on number pad",
-    "which matches desired position.",    "(7) and (3) enough for most boxes.",
+    "Move cursor to desired character,", "and press Alt+key on number pad",
+    "which matches desired position.",   "(7) and (3) enough for most boxes.",
     "F10 when finished or Esc to Exit",
 };
 

@@ -16,8 +16,12 @@ namespace kalmir {
 // A 1-based text column, as the block commands take and hand back columns. The helpers below
 // are the one place where such a column turns into a plain number and back.
 using TextColumn = int;
-constexpr int column_number(TextColumn c) { return c; }
-constexpr TextColumn text_column(int n) { return n; }
+constexpr int column_number(TextColumn c) {
+    return c;
+}
+constexpr TextColumn text_column(int n) {
+    return n;
+}
 
 struct BlockRect {
     RecordIndex first;      // first line of the rectangle
@@ -44,7 +48,8 @@ struct ColumnRange {
     int size() const { return empty() ? 0 : to - from + 1; }
 };
 inline ColumnRange columns_of(const BlockRect& r, const Geometry& g) {
-    return {std::max(column_number(r.left), 1), std::min(column_number(r.right()), g.text_capacity)};
+    return {std::max(column_number(r.left), 1),
+            std::min(column_number(r.right()), g.text_capacity)};
 }
 
 }  // namespace kalmir

@@ -16,10 +16,14 @@ const std::string& corner_set(int digit) {
     static const std::string top_left = pc_chars("┌╒╓╔"), top_right = pc_chars("┐╕╖╗"),
                              bottom_left = pc_chars("└╘╙╚"), bottom_right = pc_chars("┘╛╜╝");
     switch (digit) {
-        case 7: return top_left;
-        case 9: return top_right;
-        case 1: return bottom_left;
-        default: return bottom_right;
+        case 7:
+            return top_left;
+        case 9:
+            return top_right;
+        case 1:
+            return bottom_left;
+        default:
+            return bottom_right;
     }
 }
 std::uint8_t corner(int digit, bool double_horizontal, bool double_vertical) {
@@ -28,10 +32,18 @@ std::uint8_t corner(int digit, bool double_horizontal, bool double_vertical) {
 }
 
 // The edges meeting at a corner, and the corners across them.
-int horizontal_edge(int corner_digit) { return corner_digit >= 7 ? 8 : 2; }
-int vertical_edge(int corner_digit) { return corner_digit % 3 == 1 ? 4 : 6; }
-int across_horizontal(int corner_digit) { return corner_digit % 3 == 1 ? corner_digit + 2 : corner_digit - 2; }
-int across_vertical(int corner_digit) { return corner_digit >= 7 ? corner_digit - 6 : corner_digit + 6; }
+int horizontal_edge(int corner_digit) {
+    return corner_digit >= 7 ? 8 : 2;
+}
+int vertical_edge(int corner_digit) {
+    return corner_digit % 3 == 1 ? 4 : 6;
+}
+int across_horizontal(int corner_digit) {
+    return corner_digit % 3 == 1 ? corner_digit + 2 : corner_digit - 2;
+}
+int across_vertical(int corner_digit) {
+    return corner_digit >= 7 ? corner_digit - 6 : corner_digit + 6;
+}
 
 enum class Plain { none, single, dual };
 Plain plain_stroke(std::uint8_t c, bool horizontal) {

@@ -79,7 +79,9 @@ void box_edges(const Canvas& canvas, F f) {
 
 }  // namespace
 
-bool is_box(const BlockRect& rect) { return rect.width >= 2 && rect.lines >= 2; }
+bool is_box(const BlockRect& rect) {
+    return rect.width >= 2 && rect.lines >= 2;
+}
 
 void draw_box(LineArea& lines, const BlockRect& rect, const BoxDefinition& box) {
     Canvas canvas(lines, rect);
@@ -119,9 +121,8 @@ void erase_drawing(LineArea& lines, const BlockRect& rect) {
     for (int row : {canvas.top(), canvas.bottom()})
         for (int column : {canvas.left(), canvas.right()})
             canvas.put(row, column, ' ');
-    box_edges(canvas, [&](int row, int column, Stroke direction, int) {
-        erase(row, column, direction);
-    });
+    box_edges(canvas,
+              [&](int row, int column, Stroke direction, int) { erase(row, column, direction); });
 }
 
 void fill_block(LineArea& lines, const BlockRect& rect, std::uint8_t fill) {

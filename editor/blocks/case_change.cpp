@@ -63,7 +63,9 @@ std::span<const CasePair> case_pairs() {
     return pairs;
 }
 
-std::uint8_t changed_case(std::uint8_t c, CaseChange change) { return case_table(change)[c]; }
+std::uint8_t changed_case(std::uint8_t c, CaseChange change) {
+    return case_table(change)[c];
+}
 
 void change_case(LineArea& lines, const CaseArea& area, CaseChange change) {
     const CaseTable& table = case_table(change);

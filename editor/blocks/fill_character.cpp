@@ -27,7 +27,9 @@ bool shown_blank(std::uint8_t code) {
 }
 }  // namespace
 
-std::uint8_t character_chart_shown(std::uint8_t code) { return shown_blank(code) ? ' ' : code; }
+std::uint8_t character_chart_shown(std::uint8_t code) {
+    return shown_blank(code) ? ' ' : code;
+}
 
 std::uint8_t fill_character_from_chart(std::uint8_t code) {
     return shown_blank(code) || code == 0xFF ? ' ' : code;

@@ -112,12 +112,16 @@ SumResult add_numbers(const LineArea& lines, const BlockRect& rect, SumCharacter
     for (std::size_t i = 0; i < rect.lines; ++i) {
         LineNumber n = read_line_number(lines[rect.line(i)], rect, chars);
         switch (n.kind) {
-            case LineNumber::Kind::nothing: continue;
-            case LineNumber::Kind::improper: result.improper_character = true; continue;
+            case LineNumber::Kind::nothing:
+                continue;
+            case LineNumber::Kind::improper:
+                result.improper_character = true;
+                continue;
             case LineNumber::Kind::too_long:
                 result.status = SumStatus::too_many_characters;
                 return result;
-            case LineNumber::Kind::number: break;
+            case LineNumber::Kind::number:
+                break;
         }
         if (!acc.add(n.digits, n.decimals, n.negative)) {
             result.status = SumStatus::too_many_characters;

@@ -35,8 +35,8 @@ struct LineNumber {
     bool money = false;      // had the monetary symbol
     bool thousands = false;  // had thousands separators
     bool has_decimal = false;
-    std::string digits;  // the digits alone
-    int decimals = 0;    // digits after the decimal separator
+    std::string digits;                          // the digits alone
+    int decimals = 0;                            // digits after the decimal separator
     TextColumn decimal_column = text_column(0);  // where the separator stands (0: none)
     TextColumn last_column = text_column(0);     // the last non-blank of the block columns
 };
@@ -50,8 +50,8 @@ enum class SumStatus {
 
 struct SumResult {
     SumStatus status = SumStatus::done;
-    bool improper_character = false;  // "Improper character in string." (lines were left out)
-    std::string text;                 // the sum as written, PC bytes
+    bool improper_character = false;     // "Improper character in string." (lines were left out)
+    std::string text;                    // the sum as written, PC bytes
     TextColumn column = text_column(1);  // where the sum starts on the new line
 };
 

@@ -10,7 +10,9 @@
 namespace kalmir {
 
 // The PC bytes of a run of characters.
-inline std::string pc_chars(std::string_view shown) { return platform::utf8_to_cp437(shown); }
+inline std::string pc_chars(std::string_view shown) {
+    return platform::utf8_to_cp437(shown);
+}
 // The PC byte of one character.
 inline std::uint8_t pc_char(std::string_view shown) {
     return static_cast<std::uint8_t>(pc_chars(shown).at(0));

@@ -12,11 +12,20 @@ ParsedKey parse_sort_key(std::string_view entry, TextColumn origin) {
     const auto last = entry.find_last_not_of(' ');
     SortKey key;
     switch (entry[first]) {
-        case 'A': key = {{}, 0, SortDirection::ascending, CaseRule::sensitive}; break;
-        case 'D': key = {{}, 0, SortDirection::descending, CaseRule::sensitive}; break;
-        case 'a': key = {{}, 0, SortDirection::ascending, CaseRule::insensitive}; break;
-        case 'd': key = {{}, 0, SortDirection::descending, CaseRule::insensitive}; break;
-        default: return {KeyEntry::not_a_key_letter, {}};
+        case 'A':
+            key = {{}, 0, SortDirection::ascending, CaseRule::sensitive};
+            break;
+        case 'D':
+            key = {{}, 0, SortDirection::descending, CaseRule::sensitive};
+            break;
+        case 'a':
+            key = {{}, 0, SortDirection::ascending, CaseRule::insensitive};
+            break;
+        case 'd':
+            key = {{}, 0, SortDirection::descending, CaseRule::insensitive};
+            break;
+        default:
+            return {KeyEntry::not_a_key_letter, {}};
     }
     key.start = text_column(column_number(origin) + static_cast<int>(first));
     key.length = static_cast<int>(last - first) + 1;

@@ -147,9 +147,11 @@ SortResult sort_block(LineArea& lines, const BlockRect& rect, std::span<const So
         });
 
         if (move == SortMove::whole_lines) {
-            apply_order(order, spare, [&](std::size_t k) { return lines[places[k]].bytes().data(); });
+            apply_order(order, spare,
+                        [&](std::size_t k) { return lines[places[k]].bytes().data(); });
         } else {
-            apply_order(order, spare, [&](std::size_t k) { return &lines[places[k]].at(cols.from); });
+            apply_order(order, spare,
+                        [&](std::size_t k) { return &lines[places[k]].at(cols.from); });
             for (RecordIndex at : places)
                 recompute_text_length(lines[at]);
         }

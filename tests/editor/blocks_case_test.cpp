@@ -50,15 +50,26 @@ TEST(ChangeCase, CoversTheAreaOfEachShape) {
         Picture after;
     };
     const Case cases[] = {
-        {"lines: whole lines", AreaShape::lines, {RecordIndex{1}, 1}, {RecordIndex{2}, 255},
+        {"lines: whole lines",
+         AreaShape::lines,
+         {RecordIndex{1}, 1},
+         {RecordIndex{2}, 255},
          {"abc déf", "ABC DEF", "GHI ÑAI", "jkl ñaï"}},
-        {"string: from the start column across lines to the end column", AreaShape::string,
-         {RecordIndex{0}, 5}, {RecordIndex{2}, 2},
+        {"string: from the start column across lines to the end column",
+         AreaShape::string,
+         {RecordIndex{0}, 5},
+         {RecordIndex{2}, 2},
          {"abc DEF", "ABC DEF", "GHi ñaï", "jkl ñaï"}},
-        {"string within one line", AreaShape::string, {RecordIndex{3}, 2}, {RecordIndex{3}, 5},
+        {"string within one line",
+         AreaShape::string,
+         {RecordIndex{3}, 2},
+         {RecordIndex{3}, 5},
          {"abc déf", "abc déf", "ghi ñaï", "jKL Ñaï"}},
-        {"block: the columns of every line", AreaShape::block, {RecordIndex{0}, 2},
-         {RecordIndex{3}, 5}, {"aBC Déf", "aBC Déf", "gHI Ñaï", "jKL Ñaï"}},
+        {"block: the columns of every line",
+         AreaShape::block,
+         {RecordIndex{0}, 2},
+         {RecordIndex{3}, 5},
+         {"aBC Déf", "aBC Déf", "gHI Ñaï", "jKL Ñaï"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,19 +37,32 @@ TEST(BoxDrawing, JunctionsWhereNewLinesCrossOrMeetOldOnes) {
     };
     const Case cases[] = {
         {"a box across a vertical line",
-         {"  │", "  │", "  │", "  │"}, {RecordIndex{1}, 3, 1, 5}, "",
+         {"  │", "  │", "  │", "  │"},
+         {RecordIndex{1}, 3, 1, 5},
+         "",
          {"  │", "┌─┼─┐", "│ │ │", "└─┼─┘"}},
         {"a box across another box",
-         {"┌────┐", "│    │", "│    │", "└────┘", "", ""}, {RecordIndex{2}, 4, 4, 6}, "",
+         {"┌────┐", "│    │", "│    │", "└────┘", "", ""},
+         {RecordIndex{2}, 4, 4, 6},
+         "",
          {"┌────┐", "│    │", "│  ┌─┼──┐", "└──┼─┘  │", "   │    │", "   └────┘"}},
         {"a single line from ║ to │", {"║   │"}, {RecordIndex{0}, 1, 1, 5}, "─", {"╟───┤"}},
         {"a double line from │ to ║", {"│   ║"}, {RecordIndex{0}, 1, 1, 5}, "═", {"╞═══╣"}},
         {"a double vertical line across a single horizontal one",
-         {"", "─────", ""}, {RecordIndex{0}, 3, 3, 1}, "║", {"  ║", "──╫──", "  ║"}},
+         {"", "─────", ""},
+         {RecordIndex{0}, 3, 3, 1},
+         "║",
+         {"  ║", "──╫──", "  ║"}},
         {"a vertical line from ─ down to ═",
-         {"─────", "", "═════"}, {RecordIndex{0}, 3, 3, 1}, "│", {"──┬──", "  │", "══╧══"}},
+         {"─────", "", "═════"},
+         {RecordIndex{0}, 3, 3, 1},
+         "│",
+         {"──┬──", "  │", "══╧══"}},
         {"a character that joins nothing is simply written",
-         {"│   │"}, {RecordIndex{0}, 1, 1, 5}, "█", {"█████"}},
+         {"│   │"},
+         {RecordIndex{0}, 1, 1, 5},
+         "█",
+         {"█████"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,14 +86,18 @@ TEST(BoxDrawing, EraseTakesAwayOnlyTheErasedStrokes) {
         Picture after;
     };
     const Case cases[] = {
-        {"a line back to the strokes it crossed", {"╟───┤"}, {RecordIndex{0}, 1, 1, 5},
-         {"║   │"}},
-        {"a box crossing a line", {"  │", "┌─┼─┐", "│ │ │", "└─┼─┘"},
-         {RecordIndex{1}, 3, 1, 5}, {"  │", "  │", "  │", "  │"}},
+        {"a line back to the strokes it crossed", {"╟───┤"}, {RecordIndex{0}, 1, 1, 5}, {"║   │"}},
+        {"a box crossing a line",
+         {"  │", "┌─┼─┐", "│ │ │", "└─┼─┘"},
+         {RecordIndex{1}, 3, 1, 5},
+         {"  │", "  │", "  │", "  │"}},
         {"a vertical line leaves the horizontal strokes",
-         {"  ║", "──╫──", "══╪══", "  ║"}, {RecordIndex{0}, 4, 3, 1},
+         {"  ║", "──╫──", "══╪══", "  ║"},
+         {RecordIndex{0}, 4, 3, 1},
          {"", "─────", "═════", ""}},
-        {"the box's inside stays", {"┌───┐", "│abc│", "└───┘"}, {RecordIndex{0}, 3, 1, 5},
+        {"the box's inside stays",
+         {"┌───┐", "│abc│", "└───┘"},
+         {RecordIndex{0}, 3, 1, 5},
          {"", " abc", ""}},
     };
     for (const auto& c : cases) {
@@ -97,7 +114,8 @@ TEST(LineJunctions, EraseTableByGroups) {
     const std::string vertical = pc_chars("─────═════─────═════");
     for (std::size_t i = 0; i < junctions.size(); ++i) {
         const auto j = static_cast<std::uint8_t>(junctions[i]);
-        EXPECT_EQ(erased_character(Stroke::horizontal, j), static_cast<std::uint8_t>(horizontal[i]));
+        EXPECT_EQ(erased_character(Stroke::horizontal, j),
+                  static_cast<std::uint8_t>(horizontal[i]));
         EXPECT_EQ(erased_character(Stroke::vertical, j), static_cast<std::uint8_t>(vertical[i]));
     }
     EXPECT_EQ(erased_character(Stroke::vertical, pc_char("┌")), ' ');

@@ -195,13 +195,13 @@ void expect_plain_sort_order(const std::string& head, std::span<const SortKey> k
         for (const auto& k : keys) {
             const auto ka = weighed(a, k), kb = weighed(b, k);
             const auto less = [](const std::string& x, const std::string& y) {
-                return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
-                                                    [](char p, char q) {
-                                                        return static_cast<std::uint8_t>(p) <
-                                                               static_cast<std::uint8_t>(q);
-                                                    });
+                return std::lexicographical_compare(
+                    x.begin(), x.end(), y.begin(), y.end(), [](char p, char q) {
+                        return static_cast<std::uint8_t>(p) < static_cast<std::uint8_t>(q);
+                    });
             };
-            if (ka != kb) return k.direction == SortDirection::ascending ? less(ka, kb) : less(kb, ka);
+            if (ka != kb)
+                return k.direction == SortDirection::ascending ? less(ka, kb) : less(kb, ka);
         }
         return false;
     });

@@ -17,7 +17,7 @@ using testing::TextLines;
 TEST(DecimalAccumulator, AddsInTensComplementScaledToTheMostDecimals) {
     DecimalAccumulator acc;
     EXPECT_EQ(acc.magnitude(), "0");
-    ASSERT_TRUE(acc.add("15", 1, false));  // 1.5
+    ASSERT_TRUE(acc.add("15", 1, false));   // 1.5
     ASSERT_TRUE(acc.add("225", 2, false));  // 2.25
     EXPECT_EQ(acc.magnitude(), "375");
     EXPECT_EQ(acc.scale(), 2);
@@ -57,7 +57,7 @@ TEST(DecimalAccumulator, RefusesASumThatNoLongerFitsAndKeepsItsValue) {
 
 struct SumCase {
     const char* name;
-    Picture block;  // the block's lines (the block is their columns 1..20)
+    Picture block;         // the block's lines (the block is their columns 1..20)
     std::string sum_line;  // the new line, as it looks
     bool improper = false;
     SumCharacters chars{};
@@ -77,7 +77,8 @@ std::string sum_line_of(const SumCase& c, SumResult* out = nullptr) {
 TEST(AddNumbers, SumsInTheStyleOfTheInputsUnderTheLastNumber) {
     const SumCase cases[] = {
         {"thousands and a negative, decimal under decimal",
-         {"  1,234.5", "   -34.25"}, " 1,200.25"},
+         {"  1,234.5", "   -34.25"},
+         " 1,200.25"},
         {"money symbols", {"$10", " $5"}, "$15"},
         {"brackets", {"<12>", "   5"}, "  <7>"},
         {"a positive sum drops the brackets", {"<2>", "  5"}, "  3"},
@@ -97,8 +98,7 @@ TEST(AddNumbers, SumsInTheStyleOfTheInputsUnderTheLastNumber) {
         {"a second decimal separator is foreign", {"1.2.3", "4"}, "4", true},
         {"a closing bracket without an opening one is foreign", {"4>", "3"}, "3", true},
         {"nothing to add", {"", "   "}, "0"},
-        {"other separator characters",
-         {"1.234,5", "  £0,5"}, "£1.235,0", false, {',', '.', 0x9C}},
+        {"other separator characters", {"1.234,5", "  £0,5"}, "£1.235,0", false, {',', '.', 0x9C}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
