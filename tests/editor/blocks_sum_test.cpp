@@ -98,6 +98,11 @@ TEST(AddNumbers, SumsInTheStyleOfTheInputsUnderTheLastNumber) {
         {"a second decimal separator is foreign", {"1.2.3", "4"}, "4", true},
         {"a closing bracket without an opening one is foreign", {"4>", "3"}, "3", true},
         {"nothing to add", {"", "   "}, "0"},
+        {"three equal characters are used as they are",
+         {"1.5", "2.5"},
+         "4.0",
+         false,
+         {'.', '.', '.'}},
         {"other separator characters", {"1.234,5", "  £0,5"}, "£1.235,0", false, {',', '.', 0x9C}},
     };
     for (const auto& c : cases) {
