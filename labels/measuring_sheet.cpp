@@ -41,9 +41,11 @@ void print_measuring_sheet(Ui& ui, platform::Printer& printer, const LabelSetup&
     s.put_text("to answer the appropriate label sizing question.", 14, 10, s.normal());
     std::string start = printer_code_bytes(setup.printer_setup_codes) + "\r\n";
     if (!send_to_printer(ui, printer, start) ||
-        !send_to_printer(ui, printer, measuring_sheet_text()) || !finish_printing(ui, printer)) {
+        !send_to_printer(ui, printer, measuring_sheet_text())) {
+        printer.abandon();  // half a sheet is no use
         return;
     }
+    if (!finish_printing(ui, printer)) return;
     wait_any_key(ui, 20, 25, s.intense());
 }
 

@@ -84,8 +84,14 @@ void report(Ui& ui, std::string_view text, int row, int col) {
 
 std::vector<SetupFileEntry> list_setup_files(const platform::DosFileSystem& files,
                                              const std::string& dir, std::size_t limit) {
+    return list_named_files(files, dir, ".LBL", limit);
+}
+
+std::vector<SetupFileEntry> list_named_files(const platform::DosFileSystem& files,
+                                             const std::string& dir, std::string_view extension,
+                                             std::size_t limit) {
     std::vector<SetupFileEntry> out;
-    auto found = files.find_all(files.match_case(join_dos_path(dir, "*.LBL")));
+    auto found = files.find_all(files.match_case(join_dos_path(dir, "*" + std::string(extension))));
     if (!found) return out;
     for (const auto& entry : found.value) {
         auto dot = entry.name.rfind('.');
@@ -93,7 +99,7 @@ std::vector<SetupFileEntry> list_setup_files(const platform::DosFileSystem& file
             continue;
         }
         std::string base = entry.name.substr(0, dot);
-        if (base.find('.') != std::string::npos || !same_name(entry.name.substr(dot), ".LBL")) {
+        if (base.find('.') != std::string::npos || !same_name(entry.name.substr(dot), extension)) {
             continue;
         }
         out.push_back({base, entry.name});

@@ -52,7 +52,7 @@ TEST_F(PrinterOutputTest, OtherKeysAreDroppedAndEscGivesUp) {
     EXPECT_FALSE(send_to_printer(ui, printer, "abc"));
     EXPECT_TRUE(printer.bytes().empty());
     EXPECT_EQ(text_at(21, 25, 40), "(Press Esc to stop printing.)");
-    EXPECT_EQ(printer.abandoned(), 1) << "Esc gives up the whole run";
+    EXPECT_EQ(printer.abandoned(), 0) << "what to do with the run is the caller's";
 }
 
 TEST_F(PrinterOutputTest, AFailingHandOverIsRetriedWithTheMessage) {
