@@ -198,10 +198,16 @@ TEST_F(MeasuringSheet, EscGivesUpWhileThePrinterIsNotReady) {
 
 TEST_F(MeasuringSheet, AFailingHandOverIsAPrinterThatIsOff) {
     // A print command that ends with a failing status: the sheet is not printed.
-    // The Esc gives up the run, and is not taken as the answer to the next question.
     hand_over_failures = 1000;
-    keys = R"(Space F8 1 Enter 1 Enter "?" Space Esc)";
+    keys = R"(Space F8 1 Enter 1 Enter "?" Space)";
     auto r = run();
+    EXPECT_EQ(r.text_at(20, 25), "Make sure your printer is on.");
+    EXPECT_EQ(r.text_at(21, 25), "(Press Esc to stop printing.)");
+    EXPECT_FALSE(r.shows("Press any key to continue ..."));
+    EXPECT_EQ(r.print_jobs, 0);
+    // The Esc gives up the run, and is not taken as the answer to the next question.
+    keys += " Esc";
+    r = run();
     EXPECT_TRUE(r.shows("of the next label. (max 22 - min 6)"));
     EXPECT_FALSE(r.shows("Press any key to continue ..."));
     EXPECT_EQ(r.print_jobs, 0);
