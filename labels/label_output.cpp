@@ -15,14 +15,19 @@ LabelOutput LabelOutput::to_file(platform::DosFile file) {
     return out;
 }
 
+namespace {
+
+constexpr int text_col = 8;
+constexpr int note_col = 44;
+
+RefusalMessage printer_off(int row) {
+    return {"Make sure your printer is on.", row, text_col, row, note_col};
+}
+
+}  // namespace
+
 bool LabelOutput::send(Ui& ui, std::string_view bytes, int message_row) {
-    constexpr int text_col = 8;
-    constexpr int note_col = 44;
-    if (printer_) {
-        return send_to_printer(
-            ui, *printer_, bytes,
-            {"Make sure your printer is on.", message_row, text_col, message_row, note_col});
-    }
+    if (printer_) return send_to_printer(ui, *printer_, bytes, printer_off(message_row));
     if (!file_.is_open()) return false;
     RefusalMessage message{"Cannot write the output file.", message_row, text_col, message_row,
                            note_col};
@@ -39,8 +44,8 @@ bool LabelOutput::send(Ui& ui, std::string_view bytes, int message_row) {
         as_bytes(bytes), message);
 }
 
-void LabelOutput::close() {
-    if (printer_) printer_->end_job();
+void LabelOutput::close(Ui& ui, int message_row) {
+    if (printer_) finish_printing(ui, *printer_, printer_off(message_row));
     printer_ = nullptr;
     file_.close();
     written_ = 0;

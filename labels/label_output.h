@@ -22,8 +22,9 @@ class LabelOutput {
     // False when the user gave up (Esc) while the output refused the bytes. The refusal
     // is told in one row.
     bool send(Ui& ui, std::string_view bytes, int message_row);
-    // Ends the output: the printer's job is handed on, the file closed.
-    void close();
+    // Ends the output: the printer's run is handed over (while the printer refuses it the
+    // user is told so in the row, and Esc gives the run up), the file closed.
+    void close(Ui& ui, int message_row);
 
   private:
     platform::Printer* printer_ = nullptr;

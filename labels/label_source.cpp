@@ -31,13 +31,8 @@ int LabelSource::open_database(std::string_view base) {
     kind_ = SourceKind::foliark;
     open_ = true;
     // The files as they are named on the disk (a database's names may be in any case).
-    const std::string dir(base.substr(0, base.find_last_of("\\/:") + 1));
-    for (const char* ext : {".HDR", ".DTA", ".INX"}) {
-        auto found = files_.find_all(std::string(base) + ext);
-        if (!found) continue;
-        for (const auto& entry : found.value)
-            files_read_.push_back(files_.host_path(dir + entry.name));
-    }
+    for (const char* ext : {".HDR", ".DTA", ".INX"})
+        files_read_.push_back(files_.host_path(files_.match_case(std::string(base) + ext)));
     select(SelectionMode::all, {});
     return r;
 }
@@ -49,12 +44,13 @@ void LabelSource::select(SelectionMode mode, CompiledFormula formula, bool halvi
 
 bool LabelSource::open_text(std::string_view name, SourceKind kind) {
     close();
-    auto file = files_.open(name, platform::OpenMode::read);
+    const std::string on_disk = files_.match_case(name);
+    auto file = files_.open(on_disk, platform::OpenMode::read);
     if (!file) return false;
     text_ = TextSource(std::move(file.value), kind);
     kind_ = kind;
     open_ = true;
-    files_read_.push_back(files_.host_path(name));
+    files_read_.push_back(files_.host_path(on_disk));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "labels/source_definition.h"
 #include "labels/startup.h"
 #include "labels/title_screen.h"
+#include "platform/memory_setting.h"
 
 namespace marquet {
 namespace {
@@ -43,7 +44,7 @@ StartResult read_arguments(platform::Services& sv, std::span<const std::string> 
         if (!arg.empty() && arg.front() == '/') {
             if (apply_option_argument(arg, options)) continue;
         } else if (is_setup_file_name(arg)) {
-            auto file = sv.files.open(arg, platform::OpenMode::read);
+            auto file = sv.files.open(sv.files.match_case(arg), platform::OpenMode::read);
             if (file) {
                 if (read_label_setup_file(file.value, session.setup) != 0) {
                     say(sv.console, "Bad or damaged default file.");
@@ -103,6 +104,15 @@ void run_menu(Ui& ui, platform::Services& sv, Session& session) {
 }
 
 }  // namespace
+
+int run_marquet_with_memory_setting(platform::Services& sv, std::span<const std::string> args) {
+    auto memory = platform::memory_setting("MARQUET_MEMORY", default_memory_bytes);
+    if (!memory.ok()) {
+        sv.console.write_stdout(memory.error + "\r\n");
+        return 1;
+    }
+    return run_marquet(sv, args, memory.bytes);
+}
 
 int run_marquet(platform::Services& sv, std::span<const std::string> args,
                 std::uint64_t memory_bytes) {

@@ -60,15 +60,6 @@ int ask_in_question_row(Ui& ui, std::string_view prompt, std::string_view answer
                       ui.screen.intense());
 }
 
-// The file a DOS name stands for: an existing file whose name differs only in case is the
-// same file (DOS names have no case).
-std::string file_on_disk(const platform::DosFileSystem& files, const std::string& name) {
-    auto found = files.find_all(name);
-    if (!found || found.value.size() != 1) return name;
-    const std::string dir = name.substr(0, name.find_last_of("\\/:") + 1);
-    return dir + found.value.front().name;
-}
-
 bool same_file(const std::string& a, const std::string& b) {
     std::error_code ec;
     return std::filesystem::equivalent(a, b, ec);
@@ -185,7 +176,8 @@ PrintRun::Step PrintRun::ask_output_file() {
         name = trim(name);
         if (name.empty()) continue;
         setup_.output_file = name;
-        const std::string on_disk = file_on_disk(c_.files, name);
+        // An existing file whose name differs only in case is the same file.
+        const std::string on_disk = c_.files.match_case(name);
         // Never written over a file the labels are read from.
         const std::string host = c_.files.host_path(on_disk);
         bool is_source = false;
@@ -457,7 +449,7 @@ bool PrintRun::again_from_the_start() {
 }
 
 void PrintRun::end_output() {
-    output_.close();
+    output_.close(ui_, print_question_row);
     copies_file_.remove();
 }
 
@@ -479,7 +471,7 @@ void position_sheet_from_menu(PrintContext& context) {
     }
     int rows_used = 0;
     position_sheet(context.ui, context.printer, context.setup, rows_used);
-    context.printer.end_job();
+    finish_printing(context.ui, context.printer, positioning_printer_off);
 }
 
 }  // namespace marquet

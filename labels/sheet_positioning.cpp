@@ -10,8 +10,6 @@
 namespace marquet {
 namespace {
 
-constexpr RefusalMessage printer_off{"Make sure your printer is on.", 24, 25, 23, 25};
-
 void show_frame(Ui& ui) {
     Screen& s = ui.screen;
     s.hide_cursor();
@@ -58,11 +56,11 @@ bool position_sheet(Ui& ui, platform::Printer& printer, LabelSetup& setup, int& 
         if (ui.keys.flush_and_wait() == key::esc) return false;
 
         std::string start = printer_code_bytes(setup.printer_setup_codes) + "\r";
-        if (!send_to_printer(ui, printer, start, printer_off)) return false;
+        if (!send_to_printer(ui, printer, start, positioning_printer_off)) return false;
         std::string numbers;
         for (int i = 0; i < 6; ++i)
             numbers += "1234567890";
-        if (!send_to_printer(ui, printer, numbers + "\r", printer_off)) return false;
+        if (!send_to_printer(ui, printer, numbers + "\r", positioning_printer_off)) return false;
 
         show_frame(ui);
         show_lines(s, 2, {"A row of numbers is being printed across your Top label.",
@@ -99,7 +97,7 @@ bool position_sheet(Ui& ui, platform::Printer& printer, LabelSetup& setup, int& 
     std::string feed;
     for (int i = 0; i < setup.label_pitch_lines; ++i)
         feed += "\r\n";
-    if (!send_to_printer(ui, printer, feed, printer_off)) return false;
+    if (!send_to_printer(ui, printer, feed, positioning_printer_off)) return false;
     sheet_rows_used = 1;
     s.clear_screen(s.normal());
     return true;

@@ -55,15 +55,12 @@ void wait_for_key(platform::Services& sys) {
 int run_kalmir(std::span<const std::string> args, platform::Services& sys,
                const CommandTable& commands) {
     // The memory the program may use; not even room for itself ends the run at once.
-    std::uint64_t memory = MemoryPlan::default_memory;
-    if (const char* setting = std::getenv("KALMIR_MEMORY")) {
-        auto parsed = platform::parse_memory_size(setting);
-        if (!parsed) {
-            say_line(sys, "KALMIR_MEMORY must be a size such as 640K, 64M or 1G");
-            return 2;
-        }
-        memory = *parsed;
+    auto setting = platform::memory_setting("KALMIR_MEMORY", MemoryPlan::default_memory);
+    if (!setting.ok()) {
+        say_line(sys, setting.error);
+        return 2;
     }
+    std::uint64_t memory = setting.bytes;
     if (memory < MemoryPlan::program_bytes) {
         say_line(sys, "not enough memory");
         return 2;

@@ -5,23 +5,24 @@
 namespace kalmir {
 
 std::unique_ptr<platform::Printer> open_engine_printer(std::string_view setting) {
-    // With no time-out a write takes what the printer accepts at once and says "not ready"
-    // for the rest; the sink keeps the rest and times the stall itself.
-    return platform::open_printer(setting, std::chrono::milliseconds(0));
+    // Offers never wait whatever the printer's time-out; the sink times a stall itself. The
+    // time-out is how long a print command may take to end when the run is handed over.
+    return platform::open_printer(setting);
 }
 
 SinkStatus PrinterSink::push() {
     if (pending_.empty()) return SinkStatus::ok;
-    auto r = printer_.write(pending_);
+    // An offer takes what the printer accepts at once; the sink keeps the rest.
+    auto r = printer_.offer(pending_);
     std::size_t taken = std::min(r.value, pending_.size());
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(taken));
     auto now = std::chrono::steady_clock::now();
-    if (r.ok() || taken > 0) stalled_ = false;
-    if (r.ok()) return SinkStatus::ok;
-    if (r.error != platform::DosError::drive_not_ready) {
+    if (taken > 0 || pending_.empty()) stalled_ = false;
+    if (!r.ok() && r.error != platform::DosError::drive_not_ready) {
         stalled_ = false;
         return SinkStatus::failed;
     }
+    if (pending_.empty()) return SinkStatus::ok;
     if (!stalled_) {
         stalled_ = true;
         stalled_since_ = now;

@@ -15,7 +15,7 @@
 
 namespace kalmir {
 
-// The printer a setting names, opened for the print engine: its writes never wait.
+// The printer a setting names, opened for the print engine (its offers never wait).
 std::unique_ptr<platform::Printer> open_engine_printer(std::string_view setting);
 
 class PrinterSink : public PrintSink {

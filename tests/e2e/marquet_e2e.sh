@@ -92,4 +92,10 @@ e2e_check "menu after printing" shows 'MARQUETO Function Selection Menu'
 e2e_keys F4
 e2e_check "F4 leaves after printing" ended
 
+for bad in -1 garbage 99999999999G; do
+    e2e_start "MARQUET_MEMORY=$bad $marquet; echo \"status \$?\""
+    e2e_check "MARQUET_MEMORY=$bad is refused" shows 'MARQUET_MEMORY must be a size such as 640K, 64M or 1G'
+    e2e_check "and the program does not start" shows 'status 1'
+done
+
 e2e_finish

@@ -58,6 +58,21 @@ TEST(Startup, ConsoleMessages) {
     EXPECT_EQ(dir.read("letter.txt"), "Dear reader\r\n") << "nothing is written";
 }
 
+TEST(Startup, DefaultsFilesAreFoundWhateverTheCaseTheirNamesAreTypedIn) {
+    TempDir dir;
+    auto record = DefaultsRecord::factory();
+    std::string bytes(record.bytes().begin(), record.bytes().end());
+    dir.write("test.klm", bytes);
+    dir.write("Office.PRN", bytes);
+    for (const char* option : {"/ad-TEST", "/adefault-Test", "/pd-OFFICE", "/pdefault-office"}) {
+        Machine m;
+        auto run = start(m, {option});
+        EXPECT_EQ(run.console, "... New File ...\r\n\r\n.... Reading File ....\r\n") << option;
+    }
+    Machine m;
+    EXPECT_EQ(start(m, {"/ad-NOTHERE"}).console, "\r\n\r\n\r\nInput parameter error...\r\n");
+}
+
 TEST(Startup, MemorySettings) {
     TempDir dir;
     struct Case {

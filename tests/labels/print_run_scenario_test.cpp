@@ -44,6 +44,39 @@ TEST_F(PrintRunScenario, EscWhileThePrinterRefusesEndsTheRun) {
     EXPECT_TRUE(r.shows("MARQUETO SOURCE DEFINITION"));
 }
 
+TEST_F(PrintRunScenario, AFailingHandOverAtTheEndIsAPrinterThatIsOff) {
+    // A print command that fails when the run is handed over, at the end of the run.
+    hand_over_failures = 1000;
+    keys += "y y Esc";
+    auto r = run();
+    EXPECT_EQ(r.printed, row_of("ONE") + row_of("TWO"));
+    EXPECT_EQ(r.text_at(24, 8, 29), "Make sure your printer is on.");
+    EXPECT_EQ(r.text_at(24, 44, 29), "(Press Esc to stop printing.)");
+    EXPECT_EQ(r.print_jobs, 0);
+    keys += " Esc";
+    r = run();
+    EXPECT_TRUE(r.shows("MARQUETO Function Selection Menu"));
+    EXPECT_EQ(r.abandoned_jobs, 1) << "Esc gives the run up";
+    EXPECT_EQ(r.print_jobs, 0);
+
+    hand_over_failures = 2;
+    keys = keys.substr(0, keys.size() - 4);
+    r = run();
+    EXPECT_TRUE(r.shows("MARQUETO Function Selection Menu"));
+    EXPECT_EQ(r.print_jobs, 1) << "tried again until the printer had the run";
+}
+
+TEST_F(PrintRunScenario, FileNamesTypedInAnotherCaseAreTheFilesOnDisk) {
+    write_file("out.txt", "old");
+    keys = "Space F8 \"1\" Enter \"99\" Enter \"6\" Enter \"20\" Enter Enter Enter Enter Enter "
+           "F10 Down Down Down Enter Enter \"LABELS.TXT\" Enter f End \"/OUT.TXT\" F10 "
+           "\"1\" Enter n y y Esc";
+    auto r = run();
+    EXPECT_TRUE(r.shows("MARQUETO Function Selection Menu"));
+    EXPECT_EQ(read_file("out.txt").size(), 2 * 6 * 2 + 2 * 3u) << "two rows, written over";
+    EXPECT_FALSE(file_exists("OUT.TXT"));
+}
+
 TEST_F(PrintRunScenario, CopiesFileIsDeletedWhenTheRunEnds) {
     write_file("labels.txt", "ONE\n\nTWO\n");
     keys = "Space F8 \"1\" Enter \"99\" Enter \"6\" Enter \"20\" Enter Enter Enter Enter Enter "

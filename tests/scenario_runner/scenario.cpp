@@ -14,7 +14,6 @@
 #include "labels/marquet_program.h"
 #include "platform/cp437.h"
 #include "platform/key_names.h"
-#include "platform/memory_setting.h"
 #include "platform/virtual_console.h"
 #include "tests/support/editor_harness.h"
 
@@ -151,8 +150,7 @@ Program program_of(const fs::path& dir) {
 
 int run_program(Program program, const std::vector<std::string>& args, platform::Services& sys) {
     if (program == Program::marquet) {
-        return marquet::run_marquet(
-            sys, args, platform::memory_setting("MARQUET_MEMORY", marquet::default_memory_bytes));
+        return marquet::run_marquet_with_memory_setting(sys, args);
     }
     const kalmir::CommandTable commands = kalmir::build_command_table();
     return kalmir::run_kalmir(args, sys, commands);

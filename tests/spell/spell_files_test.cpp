@@ -2,6 +2,7 @@
 // through the drive table, the machine's dictionary when the directory has none, missing
 // and unreadable dictionaries, and the add list made, read, appended to and kept.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -223,22 +224,38 @@ TEST_F(SpellFiles, TheAddListIsReopenedAfterAWalk) {
 }
 
 TEST_F(SpellFiles, AnAddListThatCannotBeOpened) {
-    std::filesystem::create_directory(add_list);
-    auto checker = checker_with();
-    ASSERT_EQ(checker.open(dir), OpenStatus::ready);  // checking still works
-    EXPECT_EQ(checker.check("hello"), CheckResult::accepted);
-    EXPECT_FALSE(checker.add_list_open());
-    EXPECT_EQ(checker.add_error(), platform::DosError::access_denied);
-    EXPECT_EQ(checker.add("zorp"), AddStatus::no_add_list);
+    // A directory, and a device that would read zeros for ever: neither is a file.
+    for (bool device : {false, true}) {
+        std::filesystem::remove(add_list);
+        if (device)
+            std::filesystem::create_symlink("/dev/zero", add_list);
+        else
+            std::filesystem::create_directory(add_list);
+        auto checker = checker_with();
+        ASSERT_EQ(checker.open(dir), OpenStatus::ready);  // checking still works
+        EXPECT_EQ(checker.check("hello"), CheckResult::accepted);
+        EXPECT_FALSE(checker.add_list_open());
+        EXPECT_EQ(checker.add_error(), platform::DosError::access_denied) << device;
+        EXPECT_EQ(checker.add("zorp"), AddStatus::no_add_list);
+    }
 }
 
 TEST_F(SpellFiles, AnAddListThatRefusesTheWord) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    std::filesystem::create_symlink("/dev/full", add_list);  // reads zeros, writes fail
+    // A file size limit of 0 makes every write fail as on a full disk (with SIGXFSZ ignored,
+    // as it is while the program holds the terminal).
     auto checker = checker_with();
     ASSERT_EQ(checker.open(dir), OpenStatus::ready);
     ASSERT_TRUE(checker.add_list_open());
-    EXPECT_EQ(checker.add("zorp"), AddStatus::write_failed);
+    rlimit old_limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    rlimit none = old_limit;
+    none.rlim_cur = 0;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    auto added = checker.add("zorp");
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(added, AddStatus::write_failed);
     EXPECT_EQ(checker.add_error(), platform::DosError::disk_full);
     EXPECT_EQ(checker.check("zorp"), CheckResult::not_found);
 }
