@@ -7,12 +7,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/install-deps.sh"
 jobs=$(nproc 2>/dev/null || echo 2)
-sources='platform|editor|labels|app|tests|bench|fuzz'
+sources='platform|editor|labels|foliark_tool|app|tests|bench|fuzz'
 
 summaries=()
 
 echo "== clang-format =="
-mapfile -t files < <(cd "$here" && find platform editor labels app tests bench fuzz \
+mapfile -t files < <(cd "$here" && find platform editor labels foliark_tool app tests bench fuzz \
   \( -name '*.cpp' -o -name '*.h' \) | sort)
 unformatted=$(cd "$here" && clang-format --dry-run "${files[@]}" 2>&1 |
   grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' | cut -d: -f1 | sort -u || true)
