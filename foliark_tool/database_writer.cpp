@@ -113,7 +113,7 @@ Files build(const Table& table, const Options& options) {
     }
     const int sort = options.sort_field;
     if (sort >= 0 && static_cast<std::size_t>(sort) < table.fields.size()) {
-        const auto at = static_cast<std::size_t>(2 * sort);
+        const auto at = 2 * static_cast<std::size_t>(sort);
         auto key = [at](const std::string& e) {
             return std::string{upper(e[at]), upper(e[at + 1])};
         };

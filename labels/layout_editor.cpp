@@ -34,7 +34,7 @@ class SlotPicture {
   public:
     SlotPicture(Screen& screen, LabelSetup& setup) : s_(screen), setup_(setup) {
         rows_ = layout_rows_of(setup);
-        slots_.assign(static_cast<std::size_t>(rows_ * layout_slot_count), Slot{});
+        slots_.assign(index(rows_, 0), Slot{});
         for (std::size_t i = 0; i < setup.used_fields.size(); ++i) {
             const auto& f = setup.used_fields[i];
             if (in_grid(f.row, f.slot)) at(f.row, f.slot).field = static_cast<int>(i);
@@ -51,8 +51,11 @@ class SlotPicture {
     bool in_grid(int row, int slot) const {
         return row >= 0 && row < rows_ && slot >= 0 && slot < layout_slot_count;
     }
-    Slot& at(int row, int slot) {
-        return slots_[static_cast<std::size_t>(row * layout_slot_count + slot)];
+    Slot& at(int row, int slot) { return slots_[index(row, slot)]; }
+    // Where a slot of a row is kept (row and slot on the picture).
+    static std::size_t index(int row, int slot) {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(layout_slot_count) +
+               static_cast<std::size_t>(slot);
     }
     int screen_row(int row) const { return 1 + row; }
     int screen_col(int slot) const { return 1 + slot * slot_step; }

@@ -62,7 +62,7 @@ std::string DecimalAccumulator::magnitude() const {
     std::string text;
     for (std::size_t i = m.size(); i-- > 0;)
         text += static_cast<char>('0' + m[i]);
-    const auto keep = static_cast<std::size_t>(scale_ + 1);
+    const auto keep = static_cast<std::size_t>(scale_) + 1;
     const auto first = std::min(text.find_first_not_of('0'), text.size() - keep);
     return text.substr(first);
 }

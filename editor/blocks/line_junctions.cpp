@@ -1,5 +1,6 @@
 #include "editor/blocks/line_junctions.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@ enum class Style { none, single, dual };
 struct DirectionTables {
     std::string drawn_single, drawn_double;        // characters that draw this direction
     std::string existing_single, existing_double;  // perpendicular lines they can join
-    std::string junctions[2][2];  // [drawn double][existing double]: first, between, last
+    // [drawn double][existing double]: first, between, last
+    std::array<std::array<std::string, 2>, 2> junctions;
 };
 
 struct JunctionTables {
@@ -24,16 +26,18 @@ struct JunctionTables {
 const JunctionTables& tables() {
     static const JunctionTables t = [] {
         JunctionTables j;
-        j.horizontal = {pc_chars("─┬╥┴╨┼╫"),
-                        pc_chars("═╤╦╧╩╪╬"),
-                        pc_chars("│├╞┤╡"),
-                        pc_chars("║╟╠╢╣"),
-                        {{pc_chars("├┼┤"), pc_chars("╟╫╢")}, {pc_chars("╞╪╡"), pc_chars("╠╬╣")}}};
-        j.vertical = {pc_chars("│├╞┤╡┼╪"),
-                      pc_chars("║╟╠╢╣╫╬"),
-                      pc_chars("─┬╥┴╨"),
-                      pc_chars("═╤╦╧╩"),
-                      {{pc_chars("┬┼┴"), pc_chars("╤╪╧")}, {pc_chars("╥╫╨"), pc_chars("╦╬╩")}}};
+        j.horizontal = {
+            pc_chars("─┬╥┴╨┼╫"),
+            pc_chars("═╤╦╧╩╪╬"),
+            pc_chars("│├╞┤╡"),
+            pc_chars("║╟╠╢╣"),
+            {{{{pc_chars("├┼┤"), pc_chars("╟╫╢")}}, {{pc_chars("╞╪╡"), pc_chars("╠╬╣")}}}}};
+        j.vertical = {
+            pc_chars("│├╞┤╡┼╪"),
+            pc_chars("║╟╠╢╣╫╬"),
+            pc_chars("─┬╥┴╨"),
+            pc_chars("═╤╦╧╩"),
+            {{{{pc_chars("┬┼┴"), pc_chars("╤╪╧")}}, {{pc_chars("╥╫╨"), pc_chars("╦╬╩")}}}}};
         j.erasable = pc_chars("├┼┤┬┴╞╪╡╤╧╟╫╢╥╨╠╬╣╦╩");
         return j;
     }();

@@ -10,7 +10,6 @@ constexpr int lf = 0x0A;
 constexpr int ff = 0x0C;
 constexpr int bel = 0x07;
 constexpr int marker_prefix = 0xFF;
-constexpr int end = ChunkedInput::end_of_input;
 // 0xFF and these codes are the special-line forms of the two page-line types.
 constexpr int auto_page_code = 0x0F;
 constexpr int user_page_code = 0x10;

@@ -86,7 +86,8 @@ DictionaryFiles system_dictionary(const platform::DosFileSystem& files,
 
 SystemDictionaries SystemDictionaries::from_environment() {
     SystemDictionaries s;
-    std::string_view dicpath = environment("DICPATH");
+    const std::string dicpath_setting = environment("DICPATH");
+    std::string_view dicpath = dicpath_setting;
     while (!dicpath.empty()) {
         auto colon = dicpath.find(':');
         auto dir = dicpath.substr(0, colon);

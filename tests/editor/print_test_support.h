@@ -301,7 +301,7 @@ struct PrintRun {
     PrintJob job{defaults, files, outputs, ui};
 
     // Prints a document (in the notation) as the internal file.
-    PrintOutcome print(std::string_view document, PrintRequest request = {}) {
+    PrintOutcome print(std::string_view document, const PrintRequest& request = {}) {
         Bytes doc = decode(document);
         return job.start_print(request, doc);
     }

@@ -36,6 +36,20 @@ TEST(SpellingFile, JoinsPathAndNameWithABackslash) {
     EXPECT_EQ(spelling_file("", "kalmir.dic"), "kalmir.dic");
 }
 
+TEST(SystemDictionaries, DicpathDirectoriesComeFirstInTheirOrder) {
+    const char* old = std::getenv("DICPATH");
+    const std::string saved = old ? old : "";
+    ::setenv("DICPATH", "/first/dictionaries::/second/dictionaries", 1);
+    const auto system = SystemDictionaries::from_environment();
+    if (old)
+        ::setenv("DICPATH", saved.c_str(), 1);
+    else
+        ::unsetenv("DICPATH");
+    ASSERT_GE(system.directories.size(), 2u);
+    EXPECT_EQ(system.directories[0], "/first/dictionaries");
+    EXPECT_EQ(system.directories[1], "/second/dictionaries");
+}
+
 TEST(LanguageOfLocale, TakesTheLanguageTagOnly) {
     const std::pair<const char*, const char*> cases[] = {
         {"de_DE.UTF-8", "de_DE"},
