@@ -5,24 +5,23 @@
 #include "editor/print/print_document.h"
 #include "editor/print/print_job.h"
 #include "editor/print/print_messages.h"
+#include "editor/text/stream_form.h"
 
 namespace kalmir {
 namespace {
 
-constexpr int marker_prefix = 0xFF;
-constexpr int form_feed = 0x0C;
-constexpr int line_feed = 0x0A;
+using stream_form::is_marker_code;
+using stream_form::marker_prefix;
+constexpr int form_feed = stream_form::ff;
+constexpr int line_feed = stream_form::lf;
 constexpr std::uint8_t space = ' ';
 // The most plain text characters printed in one step.
 constexpr std::size_t longest_run = 256;
 
-bool is_marker_code(int k) {
-    return k >= 1 && k <= 12;
-}
-
 // Bytes printed as they are, one after the other: not line ends, page or marker bytes.
 constexpr bool plain_byte(std::uint8_t b) {
-    return b != 0x0D && b != 0x0A && b != 0x0C && b != 0xFF;
+    return b != stream_form::cr && b != stream_form::lf && b != stream_form::ff &&
+           b != stream_form::marker_prefix;
 }
 
 }  // namespace

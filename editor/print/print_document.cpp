@@ -2,14 +2,13 @@
 
 #include <cstring>
 
+#include "editor/text/stream_form.h"
+
 namespace kalmir {
 namespace {
 
-constexpr int cr = 0x0D;
-constexpr int lf = 0x0A;
-constexpr int ff = 0x0C;
-constexpr int bel = 0x07;
-constexpr int marker_prefix = 0xFF;
+using namespace stream_form;
+
 // 0xFF and these codes are the special-line forms of the two page-line types.
 constexpr int auto_page_code = 0x0F;
 constexpr int user_page_code = 0x10;
@@ -19,13 +18,7 @@ constexpr std::size_t definition_limit = 32 * 1024;
 constexpr std::size_t look_ahead_limit = 4096;
 
 constexpr int code_of(SpecialLineType t) {
-    return static_cast<int>(t) + 12;
-}
-bool is_marker_code(int k) {
-    return k >= 0x01 && k <= 0x0C;
-}
-bool is_special_code(int k) {
-    return k >= code_of(SpecialLineType::start) && k <= code_of(SpecialLineType::end_no_print);
+    return special_code(t);
 }
 // Special lines that start something the printer reads: definitions and No Print regions.
 bool opens_region(int k) {

@@ -5,15 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "editor/text/stream_form.h"
+
 namespace kalmir {
 namespace {
 
-constexpr int cr = 0x0D;
-constexpr int lf = 0x0A;
-constexpr int ff = 0x0C;
-constexpr int bel = 0x07;
-constexpr int tab = 0x09;
-constexpr int marker_prefix = 0xFF;
+using namespace stream_form;
+
 constexpr int end = ChunkedInput::end_of_input;
 
 // Bytes stored as they are: everything but the line, page, TAB, NUL and marker bytes.
@@ -25,13 +23,6 @@ constexpr std::array<bool, 256> ordinary_bytes = [] {
         t[static_cast<std::size_t>(b)] = false;
     return t;
 }();
-
-bool is_marker_code(int k) {
-    return k >= 0x01 && k <= 0x0C;
-}
-bool is_special_code(int k) {
-    return k >= 0x0D && k <= 0x1B;
-}
 
 // Counts lines into pages for from and for given in pages: a page ends when it is full
 // (unless a page line follows at once) or at a page line. Header and footer definitions,
