@@ -25,7 +25,7 @@ platform::DosError write_file(const LineArea& lines, RecordIndex first, RecordIn
         e != platform::DosError::none) {
         return e;
     }
-    if (auto e = out.sync(); e != platform::DosError::none) return e;
+    if (auto e = out.commit(); e != platform::DosError::none) return e;
     return out.close();
 }
 

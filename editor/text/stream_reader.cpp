@@ -2,18 +2,16 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
+
+#include "editor/text/stream_form.h"
 
 namespace kalmir {
 namespace {
 
-constexpr int cr = 0x0D;
-constexpr int lf = 0x0A;
-constexpr int ff = 0x0C;
-constexpr int bel = 0x07;
-constexpr int tab = 0x09;
-constexpr int marker_prefix = 0xFF;
-constexpr int ctrl_z = 0x1A;
+using namespace stream_form;
+
 constexpr int end = ChunkedInput::end_of_input;
 
 // Bytes stored as they are: everything but the line, page, TAB, NUL and marker bytes.
@@ -26,11 +24,11 @@ constexpr std::array<bool, 256> ordinary_bytes = [] {
     return t;
 }();
 
-bool is_marker_code(int k) {
-    return k >= 0x01 && k <= 0x0C;
-}
-bool is_special_code(int k) {
-    return k >= 0x0D && k <= 0x1B;
+// A byte of a page line's page number; at the end of the input, a Ctrl Z dropped there as
+// padding (it belonged to the number).
+int read_page_number_byte(ChunkedInput& in) {
+    int c = in.get();
+    return c == end && in.take_dropped_ctrl_z() ? ctrl_z : c;
 }
 
 // Counts lines into pages for from and for given in pages: a page ends when it is full
@@ -96,6 +94,10 @@ class PageCounter {
     bool skipping_ = false;
 };
 
+// Passes over s.from lines or pages; the count reached, or nothing when the input ends first.
+std::optional<std::uint64_t> skip_counted(ChunkedInput& in_, const ReaderSettings& s_,
+                                          PageCounter& pages_);
+
 class Converter {
   public:
     Converter(ChunkedInput& in, const Geometry& g, const ReaderSettings& s, RecordSink& sink)
@@ -124,12 +126,7 @@ class Converter {
     bool store_run();
     void wrap_line(int ch);
     bool read_page_line();
-    // A byte of a page line's page number; at the end of the input, a Ctrl Z dropped there
-    // as padding (it belonged to the number).
-    int page_number_byte() {
-        int c = in_.get();
-        return c == end && in_.take_dropped_ctrl_z() ? ctrl_z : c;
-    }
+    int page_number_byte() { return read_page_number_byte(in_); }
     void count_done_pages(std::uint64_t pages);
 
     ChunkedInput& in_;
@@ -289,11 +286,16 @@ bool Converter::read_page_line() {
 }
 
 bool Converter::skip_to_from() {
+    return skip_counted(in_, s_, pages_).has_value();
+}
+
+std::optional<std::uint64_t> skip_counted(ChunkedInput& in_, const ReaderSettings& s_,
+                                          PageCounter& pages_) {
     std::uint64_t count = 0;
     bool line_start = true;
     while (count < s_.from) {
         int c = in_.get();
-        if (c == end) return false;
+        if (c == end) return std::nullopt;
         if (c == cr || (c == lf && in_.lf_line_ends())) {
             if (c == cr && in_.peek() == lf) in_.get();
             line_start = true;
@@ -307,8 +309,8 @@ bool Converter::skip_to_from() {
             std::uint16_t number = 0;
             if (user) {
                 in_.get();
-                int lo = page_number_byte();
-                int hi = page_number_byte();
+                int lo = read_page_number_byte(in_);
+                int hi = read_page_number_byte(in_);
                 number = static_cast<std::uint16_t>((lo < 0 ? 0 : lo) | ((hi < 0 ? 0 : hi) << 8));
             }
             if (s_.unit == CountUnit::pages)
@@ -340,7 +342,7 @@ bool Converter::skip_to_from() {
         }
     }
     // Reading begins with the next byte; a line that began before it is not finished.
-    return true;
+    return count;
 }
 
 // Before the first line: the lines or pages to skip, the for count, a sink that is full
@@ -457,6 +459,11 @@ ReadOutcome Converter::run() {
 }
 
 }  // namespace
+
+std::optional<std::uint64_t> skip_to_from(ChunkedInput& in, const ReaderSettings& settings) {
+    PageCounter pages(settings.page_text_lines);
+    return skip_counted(in, settings, pages);
+}
 
 ReadOutcome read_stream(ByteSource& source, std::uint64_t size, const Geometry& g,
                         const ReaderSettings& settings, RecordSink& sink) {
