@@ -5,6 +5,7 @@
 #include "editor/core/command_check.h"
 #include "editor/editing/typing.h"
 #include "editor/files/file_commands.h"
+#include "editor/format/sentence_end.h"
 #include "editor/keys/keyboard_commands.h"
 
 namespace kalmir {
@@ -51,12 +52,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "where_are_we",
     "date_stamp",
     "time_stamp",
-    // editor/files: saving, several files in memory
-    "save_file",
-    "save_marked_area",
-    "save_and_remove_file",
-    "next_file",
-    "previous_file",
     // editor/format: ruler, reformat, paging and special lines, printer markers
     "modify_tabs",
     "one_space_after_sentence",
@@ -136,7 +131,7 @@ std::span<const std::string_view> commands_not_built_yet() {
 CommandTable build_command_table() {
     CommandTable table;
     register_keyboard_commands(table);
-    register_file_commands(table);
+    register_file_commands(table, sentence_end_test);
     register_typing_commands(table);
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);

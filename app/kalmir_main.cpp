@@ -1,4 +1,5 @@
 // KALMIR: the editor program, on the terminal it is started from.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "app/command_table.h"
 #include "editor/core/startup.h"
+#include "platform/end_request.h"
 #include "platform/system_services.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,14 @@ int main(int argc, char** argv) {
     const kalmir::CommandTable commands = kalmir::build_command_table();
     try {
         return kalmir::run_kalmir(args, machine.services, commands);
+    } catch (const platform::SessionEnding& ending) {
+        // what became of the unsaved changes, one line per file
+        std::fputs(ending.what(), stderr);
+        if (int sig = platform::end_request(); sig != 0) {
+            std::signal(sig, SIG_DFL);
+            std::raise(sig);
+        }
+        return 1;
     } catch (const std::exception& e) {
         machine.console.leave_full_screen();
         std::fprintf(stderr, "KALMIR: %s\n", e.what());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/cell_screen.h"
@@ -16,6 +17,13 @@ namespace platform {
 // Thrown by a console whose scripted input has run out while the program waits for a key.
 struct InputExhausted : std::runtime_error {
     InputExhausted() : std::runtime_error("no more scripted keys") {}
+};
+
+// Thrown while the program waits for a key when it must end without the user: the terminal
+// has gone away, or a hangup or terminate request came (platform/end_request.h). The
+// program keeps what must be kept and ends.
+struct SessionEnding : std::runtime_error {
+    explicit SessionEnding(const std::string& why) : std::runtime_error(why) {}
 };
 
 inline constexpr std::chrono::milliseconds wait_forever = std::chrono::milliseconds::max();

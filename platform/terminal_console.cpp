@@ -1,5 +1,7 @@
 #include "platform/terminal_console.h"
 
+#include "platform/end_request.h"
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -272,9 +274,10 @@ void TerminalConsole::pump(milliseconds wait) {
         if (n > 0) {
             decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)), now());
         } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-            throw std::runtime_error("the terminal has gone away");
+            throw SessionEnding("the terminal has gone away");
         }
     }
+    if (end_request() != 0) throw SessionEnding("told to end");
     decoder_.tick(now());
     collect();
 }

@@ -1,5 +1,7 @@
 #include "platform/terminal_session.h"
 
+#include "platform/end_request.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -110,6 +112,10 @@ void set_handler(int sig, void (*handler)(int)) {
 
 void on_ending_signal(int sig) {
     restore_now();
+    if (note_end_request(sig)) {
+        wake('E');  // the program ends itself once it has kept what must be kept
+        return;
+    }
     end_owned_process_groups();
     set_handler(sig, SIG_DFL);
     ::raise(sig);  // delivered with the default action when this handler returns

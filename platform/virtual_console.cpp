@@ -1,5 +1,7 @@
 #include "platform/virtual_console.h"
 
+#include "platform/end_request.h"
+
 #include "platform/key_names.h"
 
 namespace platform {
@@ -45,6 +47,7 @@ std::optional<KeyEvent> VirtualConsole::poll_key() {
 }
 
 std::optional<KeyEvent> VirtualConsole::wait_key(std::chrono::milliseconds timeout) {
+    if (end_request() != 0) throw SessionEnding("told to end");
     if (keys_.empty() && timeout == wait_forever) throw InputExhausted{};
     return poll_key();
 }

@@ -1,6 +1,9 @@
 #include "editor/core/edit_loop.h"
 
+#include <exception>
+
 #include "editor/editing/typing.h"
+#include "editor/files/emergency_save.h"
 #include "editor/keys/help_screens.h"
 #include "editor/keys/key_tables.h"
 #include "editor/keys/keyboard.h"
@@ -8,6 +11,7 @@
 #include "editor/screen/screen.h"
 #include "editor/state/abort.h"
 #include "editor/state/editor.h"
+#include "platform/end_request.h"
 
 namespace kalmir {
 namespace {
@@ -28,6 +32,20 @@ void type_or_refuse(Editor& ed, std::uint8_t c) {
     }
     type_character(ed, c);
 }
+
+// Hangup and terminate are answered by the edit loop while it runs.
+struct EndRequestsTaken {
+    EndRequestsTaken() { platform::take_end_requests(true); }
+    // While the session ends without the user, later requests are noted too, until the
+    // program has ended itself.
+    ~EndRequestsTaken() {
+        if (std::uncaught_exceptions() == 0) platform::take_end_requests(false);
+    }
+    EndRequestsTaken(const EndRequestsTaken&) = delete;
+    EndRequestsTaken& operator=(const EndRequestsTaken&) = delete;
+};
+
+void run_edit_loop(Editor& ed, const CommandTable& commands);
 
 }  // namespace
 
@@ -70,6 +88,22 @@ void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
 void edit_loop(Editor& ed, const CommandTable& commands) {
     ed.commands = &commands;
     if (ed.files.empty()) return;
+    EndRequestsTaken taking;
+    try {
+        run_edit_loop(ed, commands);
+    } catch (const platform::SessionEnding& ending) {
+        // Nobody is there to ask: the changed files go to new files beside them.
+        close_edit_screen(ed);
+        std::string report = emergency_report(save_changed_files(ed.lines, ed.files, ed.sys.files));
+        ed.files.files.clear();
+        throw platform::SessionEnding(
+            report.empty() ? "KALMIR: " + std::string(ending.what()) + "\n" : report);
+    }
+}
+
+namespace {
+
+void run_edit_loop(Editor& ed, const CommandTable& commands) {
     ed.cur().modified = false;
     build_help_index();
     open_edit_screen(ed);
@@ -94,5 +128,7 @@ void edit_loop(Editor& ed, const CommandTable& commands) {
     }
     close_edit_screen(ed);
 }
+
+}  // namespace
 
 }  // namespace kalmir

@@ -1,5 +1,9 @@
+// The file commands by name: saving (F9, Shift F9, Ctrl F9), leaving a file (F4) or the
+// program (Ctrl Break), and switching between the files in memory (Shift F1, Ctrl F1).
 #include "editor/files/file_commands.h"
 
+#include "editor/files/save_panel.h"
+#include "editor/files/several_files.h"
 #include "editor/keys/questions.h"
 #include "editor/screen/screen.h"
 #include "editor/state/abort.h"
@@ -8,14 +12,14 @@
 namespace kalmir {
 namespace {
 
-// F4 as far as it goes until files can be left one by one: a changed file is given up
-// only after "Are you sure? (y/n)", and leaving it ends the session.
+// F4: a changed file is given up only after "Are you sure? (y/n)".
 void quit_file(Editor& ed) {
     if (ed.cur().modified && !ask_sure(ed)) {
         show_function_key_line(ed);
         return;
     }
-    throw EndEditLoop{};
+    show_file_name_screen(ed);
+    leave_file_for_good(ed);
 }
 
 }  // namespace
@@ -25,9 +29,19 @@ void quit_all(Editor& ed) {
     show_function_key_line(ed);
 }
 
-void register_file_commands(CommandTable& table) {
+void register_file_commands(CommandTable& table, SentenceEndTest sentence_test) {
     table.add("quit_all", quit_all);
     table.add("quit_file", quit_file);
+    table.add("save_file", [sentence_test](Editor& ed) {
+        save_and_edit(ed, SaveMode::save_and_edit, sentence_test);
+    });
+    table.add("save_marked_area", [sentence_test](Editor& ed) {
+        save_and_edit(ed, SaveMode::marked_area, sentence_test);
+    });
+    table.add("save_and_remove_file",
+              [sentence_test](Editor& ed) { save_and_remove(ed, sentence_test); });
+    table.add("next_file", next_file);
+    table.add("previous_file", previous_file);
     table.hooks.quit_all = quit_all;
 }
 

@@ -54,6 +54,9 @@ bool init_screen(Editor& ed);
 void open_edit_screen(Editor& ed);
 // Normal cursor at the bottom-left corner, then back to the plain console.
 void close_edit_screen(Editor& ed);
+// The editing screen taken back after close_edit_screen (a command run from the editor):
+// full screen again, everything redrawn.
+void resume_edit_screen(Editor& ed);
 // The text of the start-up banner (77 characters).
 std::string_view startup_banner();
 // The first key other than Esc replaces the banner by the real first text row.

@@ -71,11 +71,15 @@ bool init_screen(Editor& ed) {
 }
 
 void open_edit_screen(Editor& ed) {
+    ed.screen.banner_showing = true;
+    resume_edit_screen(ed);
+}
+
+void resume_edit_screen(Editor& ed) {
     ed.sys.console.enter_full_screen();
     ed.screen.active = true;
     ed.display.forget_ansi_state();
     ed.display.set_border(ed.screen.border_attr);
-    ed.screen.banner_showing = true;
     cursor_from_insert_toggle(ed);
     redraw_screen(ed);
 }
