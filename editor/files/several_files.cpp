@@ -31,7 +31,7 @@ bool name_in_table(const Editor& ed, std::string_view name) {
 // The window of a file whose end moved up shows the file's last screen (not before Start).
 void keep_window_in_file(FileState& f) {
     if (f.window_top + (text_rows - 1) <= f.end) return;
-    f.window_top = std::max(f.first, f.end - (text_rows - 1));
+    f.window_top = f.end - f.first > text_rows - 1 ? f.end - (text_rows - 1) : f.first;
     f.cursor_row = std::clamp(f.cursor_row, 1, static_cast<int>(f.end - f.window_top));
 }
 
@@ -82,6 +82,7 @@ std::string files_active_message(int current, int count) {
 }
 
 void leave_current_file(Editor& ed) {
+    if (ed.files.empty()) return;
     MarkedArea& mark = ed.mark;
     if (mark.active()) {
         switch (mark.type) {
