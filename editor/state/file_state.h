@@ -34,6 +34,13 @@ struct FileState {
     // scrolls to it when the screen is next refreshed).
     TextColumn text_column() const { return text_column_at(cursor_col, hscroll); }
     void set_text_column(TextColumn c) { cursor_col = screen_column_of(c, hscroll); }
+
+    // Puts the cursor on `line` with the window placed so that the line stands on text row
+    // `row` (1..21), or as near it as the window can come without starting above Start.
+    void show_line_on_row(RecordIndex line, int row);
+    // Puts the cursor on `line`: the window stays when the line is in it (rows 1..21),
+    // otherwise the line is shown on `row`. True when the window moved.
+    bool go_to_line(RecordIndex line, int row);
 };
 
 struct FileTable {
