@@ -49,7 +49,8 @@ T definition_end(T begin) {
 PagePlace count_page_place(const LineArea& lines, RecordIndex first, RecordIndex last,
                            int lines_per_page) {
     PagePlace at;
-    T closing = T::text;  // inside a definition: the type of the line that ends it
+    T closing = T::text;      // inside a definition: the type of the line that ends it
+    bool page_ended = false;  // the last line counted was the first of a new page
     for (RecordIndex i = first; i <= last; ++i) {
         const ConstRecordView r = lines[i];
         const T type = r.type();
@@ -59,20 +60,22 @@ PagePlace count_page_place(const LineArea& lines, RecordIndex first, RecordIndex
         }
         if (type == T::text) {
             if (mail_merge_flag_line(r)) continue;
-            if (++at.line > lines_per_page) {
+            page_ended = ++at.line > lines_per_page;
+            if (page_ended) {
                 ++at.page;
                 at.line = 1;
             }
-        } else if (type == T::auto_page) {
-            if (at.line != 1) ++at.page;
-            at.line = 0;
-        } else if (type == T::user_page) {
-            const int n = r.page_number();
-            if (r.page_kind() == page_absolute)
-                at.page = n;
+        } else if (type == T::auto_page || type == T::user_page) {
+            // A page line right after a page end starts no page of its own.
+            const int added = page_ended ? 0 : 1;
+            if (type == T::auto_page)
+                at.page += added;
+            else if (r.page_kind() == page_absolute)
+                at.page = r.page_number();
             else
-                at.page += at.line == 1 ? n : n + 1;
+                at.page += r.page_number() + added;
             at.line = 0;
+            page_ended = false;
         } else {
             closing = definition_end(type);
         }

@@ -6,11 +6,14 @@
 #include "editor/keys/field_editor.h"
 #include "editor/keys/key_tables.h"
 #include "editor/screen/screen.h"
+#include "editor/screen/screen_output.h"
 #include "editor/state/editor.h"
 #include "editor/state/tab_ruler.h"
 
 namespace kalmir {
 namespace {
+
+constexpr int status_gap_column = 70;  // between the indicators and the "Row" field
 
 // The ruler columns TAB mode edits: 1..C.
 std::size_t ruler_columns(const Editor& ed) {
@@ -40,6 +43,7 @@ class TabModeScreen {
         ed_.keyboard.tab_mode = false;
         ed_.whoops.rearm();
         draw_command_line(ed_, std::string(ed_.screen.command_text));
+        put_chars(ed_, screen_row::command, status_gap_column, ' ', 1, ed_.screen.field_attr);
         show_status(ed_);
         show_row_field(ed_, true);
         draw_ruler(ed_, true);

@@ -102,6 +102,13 @@ void capture_screen(const platform::CellScreen& screen, Outcome& outcome) {
     outcome.message = right_trimmed(platform::cp437_to_utf8(message));
 }
 
+// The moment the run stands at: the tests' own, or the one KALMIR_CLOCK names
+// ("YYYY-MM-DD HH:MM:SS", set in the env file).
+platform::DosDateTime run_moment() {
+    if (getenv("KALMIR_CLOCK")) return platform::SystemClock().now();
+    return kalmir::testing::test_moment();
+}
+
 }  // namespace
 
 std::optional<std::string> read_file(const fs::path& path) {
@@ -147,7 +154,7 @@ Outcome run_scenario(const fs::path& folder) {
             console.push_key(k);
         platform::DosFileSystem files;
         platform::CapturePrinter printer;
-        platform::FixedClock clock(kalmir::testing::test_moment());
+        platform::FixedClock clock(run_moment());
         kalmir::testing::RecordingShell shell;
         platform::Services sys{console, files, printer, clock, shell};
         const kalmir::CommandTable commands = kalmir::build_command_table();

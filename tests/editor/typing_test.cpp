@@ -1,0 +1,229 @@
+// Typing and the keys that change the cursor line, as tables: lines before, keys, lines after
+// (the cursor shown as "|", printer markers as "<n>" before their character), message. The
+// margins are 1 and 20 unless a case says otherwise.
+#include <gtest/gtest.h>
+
+#include "editor/editing/cursor_moves.h"
+#include "editor/editing/line_editing.h"
+#include "tests/editor/editing_table.h"
+
+namespace kalmir {
+namespace {
+
+using testing::EditingTable;
+using testing::Lines;
+using testing::message_line;
+using testing::TableSetup;
+
+struct Case {
+    const char* name;
+    Lines before;
+    const char* keys;
+    Lines after;
+    std::string_view message = {};
+    TableSetup setup = {};
+};
+
+void check(const Case& c) {
+    EditingTable t(c.before, c.keys, c.setup);
+    EXPECT_EQ(t.lines(), c.after) << c.name;
+    EXPECT_EQ(t.message(), message_line(c.message.empty() ? function_key_line : c.message))
+        << c.name;
+}
+
+const TableSetup insert{.insert = true};
+const TableSetup wrap{.word_wrap = true};
+
+TEST(Typing, InsertAndOvertype) {
+    const Case cases[] = {
+        {"overtype replaces", {"he|llo"}, "\"XY\"", {"heXY|o"}},
+        {"insert pushes the rest right", {"he|llo"}, "\"XY\"", {"heXY|llo"}, {}, insert},
+        {"typing past the text leaves blanks between", {"ab   |"}, "\"c\"", {"ab   c|"}},
+        {"a blank at the end shortens the text", {"abc|d"}, "Space", {"abc |"}},
+        {"overtype at R with wrap off stays at R",
+         {"1234567890123456789|0"},
+         "\"ab\"",
+         {"1234567890123456789|b"}},
+        {"insert into a line whose text reaches R beeps",
+         {"12345|678901234567890"},
+         "\"x\"",
+         {"12345|678901234567890"},
+         line_already_full,
+         insert},
+        {"insert with room before R",
+         {"12345|67890123456789"},
+         "\"x\"",
+         {"12345x|67890123456789"},
+         {},
+         insert},
+        {"the hard space and the soft period are typed",
+         {"a|bc"},
+         "Ctrl-Space Ctrl-.",
+         {"a\x16\xFA|"}},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+TEST(Typing, MarkersFollowTheirCharacters) {
+    const Case cases[] = {
+        {"inserting before a marked character keeps the marker on it",
+         {"ab|<1>cd"},
+         "\"X\"",
+         {"abX|<1>cd"},
+         {},
+         insert},
+        {"inserting after it leaves it", {"a<1>b|cd"}, "\"X\"", {"a<1>bX|cd"}, {}, insert},
+        {"a marker does not pass R",
+         {"abc|defghijklmnop  <4> <3>"},
+         "\"X\"",
+         {"abcX|defghijklmnop  <4><3>"},
+         {},
+         insert},
+        {"overtyping keeps the marker where it is", {"ab|<1>cd"}, "\"X\"", {"ab<1>X|d"}},
+        {"deleting the marked character passes the marker on", {"ab|<1>cd"}, "Del", {"ab|<1>d"}},
+        {"markers right of the cursor move left with Del", {"a|bc<5>d"}, "Del", {"a|c<5>d"}},
+        {"Backspace closes up the same way", {"abc|<2>d"}, "Backspace", {"ab|<2>d"}},
+        {"F6 drops the markers it erases", {"a<1>b|c<3>d"}, "F6", {"a<1>b|"}},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+TEST(Typing, DeleteBackspaceAndErase) {
+    const TableSetup margin5{.ruler = "    L              R"};
+    const Case cases[] = {
+        {"Del closes up", {"ab|cd"}, "Del", {"ab|d"}},
+        {"Del on the last character", {"abc|d"}, "Del", {"abc|"}},
+        {"Del past the text does nothing", {"ab  |"}, "Del", {"ab  |"}},
+        {"Backspace deletes left of the cursor", {"abc|d"}, "Backspace", {"ab|d"}},
+        {"Backspace at L does nothing", {"    |abc"}, "Backspace", {"    |abc"}, {}, margin5},
+        {"Home goes to L", {"abcdefgh|i"}, "Home", {"abcd|efghi"}, {}, margin5},
+        {"F6 erases to the end", {"abc|def"}, "F6", {"abc|"}},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+TEST(Typing, SplitJoinsNothingAndKeepsColumns) {
+    const Case cases[] = {
+        {"Ctrl ~ on the w of hello world", {"hello |world"}, "Ctrl-~", {"hello |", "      world"}},
+        {"the marker at the cursor goes with its character",
+         {"ab<1>c|<3>d<5>e"},
+         "Ctrl-~",
+         {"ab<1>c|", "   <3>d<5>e"}},
+        {"at column 1 the whole line moves down", {"|abc"}, "Ctrl-~", {"|", "abc"}},
+        {"past the text a blank line is opened", {"abc  |"}, "Ctrl-~", {"abc  |", ""}},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+TEST(Typing, LinesOpenedAndDeleted) {
+    const TableSetup margin3{.ruler = "  L                R"};
+    const TableSetup indent_mode{.ruler = "  L                R",
+                                 .enter_mode = EnterMode::add_at_indent};
+    const TableSetup to_margin{.enter_mode = EnterMode::to_margin};
+    const Case cases[] = {
+        {"F2 opens a line below at L", {"ab|c", "d"}, "F2", {"abc", "  |", "d"}, {}, margin3},
+        {"F2 in mode x starts under the first character",
+         {"    ab|c"},
+         "F2",
+         {"    abc", "    |"},
+         {},
+         indent_mode},
+        {"Alt I keeps the column", {"ab|c", "d"}, "Alt-I", {"abc", "  |", "d"}},
+        {"Ctrl I opens a line above", {"a", "b|c"}, "Ctrl-I", {"a", " |", "bc"}},
+        {"Enter adds a line at L", {"ab|c"}, "Enter", {"abc", "|"}},
+        {"Enter in mode x starts under the line above",
+         {"   ab|c"},
+         "Enter",
+         {"   abc", "   |"},
+         {},
+         indent_mode},
+        {"Enter in mode 0 goes to L of the next line",
+         {"ab|c", "def"},
+         "Enter",
+         {"abc", "|def"},
+         {},
+         to_margin},
+        {"Enter in mode 0 on the last line",
+         {"ab|c"},
+         "Enter",
+         {"|abc"},
+         at_top_or_bottom,
+         to_margin},
+        {"Enter never splits the line", {"ab|c"}, "Enter Enter", {"abc", "", "|"}},
+        {"F5 deletes the line", {"a", "b|", "c"}, "F5", {"a", "c|"}},
+        {"F5 on the last line", {"a", "b|"}, "F5", {"a|"}},
+        {"F5 on the only line leaves one blank line", {"a|bc"}, "F5", {" |"}},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+TEST(Typing, WhoopsBringsBackTheSavedLines) {
+    const Case cases[] = {
+        {"the line deleted last comes back below", {"a", "b|", "c"}, "F5 Ctrl-W", {"a", "c|", "b"}},
+        {"a changed line is saved before its first change only",
+         {"abc|"},
+         "\"de\" Ctrl-W Ctrl-W",
+         {"abcde|", "abc"},
+         undo_buffer_empty},
+        {"lines deleted together come back in their first order",
+         {"|a", "b", "c"},
+         "F5 F5 Ctrl-W Ctrl-W",
+         {"|c", "a", "b"}},
+        {"an empty ring says so", {"a|"}, "Ctrl-W", {"a|"}, undo_buffer_empty},
+        {"coming back to a line saves it again",
+         {"ab|c", "d"},
+         "\"x\" Down Up \"y\" Ctrl-W Ctrl-W",
+         {"abxy|", "abc", "abx", "d"}},
+        {"empty lines are not saved", {"|", "d"}, "\"x\" Ctrl-W", {"x|", "d"}, undo_buffer_empty},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+// Ten lines are kept: of eleven changed lines, Ctrl W brings back the last ten, each
+// directly below the cursor line, and then says the ring is empty.
+TEST(Typing, TheWhoopsRingKeepsTenLines) {
+    Lines before, after;
+    std::string keys;
+    for (int i = 1; i <= 11; ++i) {
+        before.push_back("l" + std::to_string(i));
+        after.push_back("x" + std::to_string(i));
+        keys += i == 1 ? "\"x\"" : " Down Home \"x\"";
+    }
+    before[0].insert(0, "|");
+    after[10] = "x|11";
+    for (int i = 2; i <= 11; ++i)
+        after.push_back("l" + std::to_string(i));
+    keys += " Ctrl-W*11";
+    EditingTable t(before, keys);
+    EXPECT_EQ(t.lines(), after);
+    EXPECT_EQ(t.message(), message_line(undo_buffer_empty));
+}
+
+// Typing, Del, Backspace, F6, the split and the stamps leave a special line as it is, with
+// the message of its kind.
+TEST(Typing, SpecialLinesRefuseTextChanges) {
+    for (SpecialLineType type : {SpecialLineType::paragraph_marker, SpecialLineType::user_page}) {
+        for (const char* keys : {"\"x\"", "Del", "Right Backspace", "F6", "Right Ctrl-~"}) {
+            std::vector<std::uint8_t> before;
+            EditingTable t({"|a", "b"}, keys, {}, [&](testing::EditorHarness& h) {
+                make_special(h.ed->lines[h.line(1)], type);
+                const auto bytes = h.ed->lines[h.line(1)].bytes();
+                before.assign(bytes.begin(), bytes.end());
+            });
+            const auto after = t.ed().lines[t.harness().line(1)].bytes();
+            EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin(), before.end()))
+                << keys;
+            EXPECT_EQ(t.message(), message_line(special_line_refusal(type))) << keys;
+            EXPECT_EQ(t.lines().size(), 2u) << keys;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kalmir
