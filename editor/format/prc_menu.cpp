@@ -165,8 +165,9 @@ void printer_code_menu(Editor& ed) {
     std::optional<PrcEntry> entry;
     while (!entry)
         entry = entry_of(ed, read_key(ed));
-    // The markers' names were for the open menu; what the entry says stands on its own.
+    // The markers' names stay when the menu is left; an entry's own message stands alone.
     redraw_window(ed);
+    if (*entry == PrcEntry::leave) return;
     if (ed.screen.message_counter > 0) show_function_key_line(ed);
     run_entry(ed, *entry);
 }

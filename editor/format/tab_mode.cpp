@@ -29,9 +29,9 @@ std::string ruler_field_text(const Editor& ed) {
     return text;
 }
 
-// While TAB mode lasts: the flag the key reader looks at, the bare scale, and afterwards
-// the command line, the status row and the ruler with its stops back (whatever way TAB
-// mode ends).
+// While TAB mode lasts: the flag the key reader looks at, the bare scale and the prompt;
+// afterwards the command line, the status row, the ruler with its stops and the function-key
+// line back (whatever way TAB mode ends).
 class TabModeScreen {
   public:
     explicit TabModeScreen(Editor& ed) : ed_(ed) {
@@ -41,6 +41,7 @@ class TabModeScreen {
     }
     ~TabModeScreen() {
         ed_.keyboard.tab_mode = false;
+        show_function_key_line(ed_);
         ed_.whoops.rearm();
         draw_command_line(ed_, std::string(ed_.screen.command_text));
         put_chars(ed_, screen_row::command, status_gap_column, ' ', 1, ed_.screen.field_attr);
@@ -83,19 +84,13 @@ void modify_tabs(Editor& ed) {
             spec.start_pos = out.cursor_pos;
         }
     }
-    if (!accepted) {
-        show_function_key_line(ed);
-        return;
-    }
+    if (!accepted) return;
     auto ruler = ed.defaults.field(dflt::tab_ruler);
     for (std::size_t i = 0; i < ruler_columns(ed); ++i)
         ruler[i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : std::uint8_t{' '};
     const std::string_view message = ruler_message(read_ruler(ed));
     draw_ruler(ed, true);
-    if (message.empty())
-        show_function_key_line(ed);
-    else
-        show_message(ed, message);
+    if (!message.empty()) show_message(ed, message);
 }
 
 void register_ruler_commands(CommandTable& table) {
