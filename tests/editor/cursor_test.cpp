@@ -151,6 +151,9 @@ TEST(CursorMoves, TheWindowScrollsAndPages) {
         {"Ctrl End: the last row of the window", 60, 1, "Ctrl-End", 0, 21, 20},
         {"Ctrl End in a short file", 5, 1, "Ctrl-End", 0, 6, 5},
         {"Ctrl Home: the first row (row 2 at Start)", 60, 10, "Ctrl-Home", 0, 2, 1},
+        {"F2 on row 21 scrolls the new line in", 40, 20, "F2", 1, 21, 21},
+        {"Ctrl I on row 1 moves the window up first", 40, 20, "Down*3 Ctrl-Home Ctrl-I", 2, 2, 3},
+        {"F5 with End on the last row keeps End there", 30, 5, "PgDn F5", 10, 7, 16},
     };
     for (const WindowCase& c : cases) {
         EditingTable t(numbered_with_cursor(c.lines, c.cursor_line), c.keys);

@@ -25,6 +25,7 @@ struct TableSetup {
     bool insert = false;
     bool word_wrap = false;
     EnterMode enter_mode = EnterMode::add_at_margin;
+    int line_width = 100;
 };
 
 // A message as the message line shows it.
@@ -39,7 +40,8 @@ class EditingTable {
     // Starts an editor on `lines` (the cursor where "|" stands), lets `prepare` change what
     // the notation cannot say, and presses the keys.
     EditingTable(const Lines& lines, std::string_view keys, const TableSetup& setup = {},
-                 const std::function<void(EditorHarness&)>& prepare = {}) {
+                 const std::function<void(EditorHarness&)>& prepare = {})
+        : h_(EditorSetup{.geometry = Geometry::make(setup.line_width, 6)}) {
         h_.set_ruler(setup.ruler);
         h_.ed->toggles.insert = setup.insert;
         h_.ed->toggles.word_wrap = setup.word_wrap;

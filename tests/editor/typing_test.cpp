@@ -251,5 +251,35 @@ TEST(Typing, RefusalsOfAFullLineBeep) {
     }
 }
 
+// Del inside a string mark's last line pulls its end one column left; a mark left empty goes.
+TEST(Typing, DelKeepsAStringMarkOnItsText) {
+    auto marked = [](int from, int to) {
+        return [from, to](testing::EditorHarness& h) {
+            MarkedArea& m = h.ed->mark;
+            m.type = MarkType::string;
+            m.complete = true;
+            m.start = {h.line(1), TextColumn{from}};
+            m.end = {h.line(1), TextColumn{to}};
+        };
+    };
+    EditingTable shrinks({"a|bcdef"}, "Del", {}, marked(4, 6));
+    EXPECT_EQ(shrinks.ed().mark.end.column, TextColumn{5});
+    EXPECT_EQ(shrinks.ed().mark.start.column, TextColumn{4});
+    EditingTable emptied({"abc|d"}, "Del", {}, marked(4, 4));
+    EXPECT_TRUE(emptied.ed().mark.active());  // the character moving in is marked now
+    EditingTable gone({"ab|cd"}, "Del Del", {}, marked(4, 4));
+    EXPECT_FALSE(gone.ed().mark.active());
+}
+
+// F2 in Enter mode "x" under text beyond the window scrolls by whole windows.
+TEST(Typing, NewLineUnderTextBeyondTheWindow) {
+    const std::string far(89, ' ');
+    EditingTable t({far + "ab|c"}, "F2",
+                   {.ruler = "", .enter_mode = EnterMode::add_at_indent, .line_width = 255});
+    EXPECT_EQ(t.ed().cur().hscroll, 78);
+    EXPECT_EQ(t.ed().cur().text_column(), TextColumn{90});
+    EXPECT_EQ(t.lines(), (Lines{far + "abc", far + "|"}));
+}
+
 }  // namespace
 }  // namespace kalmir
