@@ -78,7 +78,7 @@ void BM_Load50MB(benchmark::State& state) {
         auto doc = load_document();
         benchmark::DoNotOptimize(doc->ed->lines.size());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
     state.counters["peak_rss_MB"] = static_cast<double>(peak_rss_kb()) / 1024.0;
 }
 BENCHMARK(BM_Load50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -92,7 +92,7 @@ void BM_Stream50MB(benchmark::State& state) {
         bytes = out.size();
         benchmark::DoNotOptimize(out.data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
     state.counters["peak_rss_MB"] = static_cast<double>(peak_rss_kb()) / 1024.0;
 }
 BENCHMARK(BM_Stream50MB)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -116,15 +116,32 @@ std::string macro_menu() {
 
 }  // namespace
 
-std::uint16_t DefaultsRecord::word(dflt::Field f, std::size_t index) const {
-    std::size_t at = f.offset + index;
-    return static_cast<std::uint16_t>(image_[at] | (image_[at + 1] << 8));
+std::uint8_t DefaultsRecord::byte(dflt::Field f, int index) const {
+    const auto at = place(f, index, 1);
+    return at ? image_[*at] : 0;
 }
 
-void DefaultsRecord::set_word(dflt::Field f, std::uint16_t v, std::size_t index) {
-    std::size_t at = f.offset + index;
-    image_[at] = static_cast<std::uint8_t>(v & 0xFF);
-    image_[at + 1] = static_cast<std::uint8_t>(v >> 8);
+void DefaultsRecord::set_byte(dflt::Field f, std::uint8_t v, int index) {
+    if (const auto at = place(f, index, 1)) image_[*at] = v;
+}
+
+std::uint16_t DefaultsRecord::word(dflt::Field f, int index) const {
+    const auto at = place(f, index, 2);
+    return at ? static_cast<std::uint16_t>(image_[*at] | (image_[*at + 1] << 8)) : 0;
+}
+
+void DefaultsRecord::set_word(dflt::Field f, std::uint16_t v, int index) {
+    if (const auto at = place(f, index, 2)) {
+        image_[*at] = static_cast<std::uint8_t>(v & 0xFF);
+        image_[*at + 1] = static_cast<std::uint8_t>(v >> 8);
+    }
+}
+
+std::optional<std::size_t> DefaultsRecord::place(dflt::Field f, int index, std::size_t width) {
+    if (index < 0) return std::nullopt;
+    const auto i = static_cast<std::size_t>(index);
+    if (i + width > f.size) return std::nullopt;
+    return f.offset + i;
 }
 
 std::string DefaultsRecord::text(dflt::Field f) const {
@@ -195,8 +212,8 @@ void DefaultsRecord::set_macro_mnemonic(int n, std::string_view t) {
 }
 
 void DefaultsRecord::set_macro_entry(int n, std::uint16_t offset, std::uint16_t length) {
-    set_word(dflt::macro_directory, offset, static_cast<std::size_t>(n - 1) * 4);
-    set_word(dflt::macro_directory, length, static_cast<std::size_t>(n - 1) * 4 + 2);
+    set_word(dflt::macro_directory, offset, (n - 1) * 4);
+    set_word(dflt::macro_directory, length, (n - 1) * 4 + 2);
 }
 
 std::string DefaultsRecord::print_input_spec() const {
@@ -358,8 +375,7 @@ DefaultsRecord DefaultsRecord::factory() {
         r.set_byte(dflt::box_chars, box[i], i);
     r.set_text(dflt::db_path, "a:");
     r.set_text(dflt::db_name, "TEST");
-    for (std::size_t i = 0; i < dflt::db_import_flags.size; ++i)
-        r.set_byte(dflt::db_import_flags, 1, i);
+    std::ranges::fill(r.field(dflt::db_import_flags), std::uint8_t{1});
     r.set_text(dflt::spell_path, "a:\\klm_dic");
     r.set_text(dflt::program_path, "a:");
     r.set_text(dflt::program_name, "KALMIR");

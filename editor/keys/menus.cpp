@@ -15,10 +15,9 @@ constexpr std::string_view closing_note = "Esc to exit menu";
 void put_row(std::vector<std::uint8_t>& out, std::string_view inner, std::uint8_t left,
              std::uint8_t right, std::uint8_t fill = ' ') {
     out.push_back(left);
-    for (int i = 0; i < menu_width - 2; ++i) {
-        out.push_back(i < static_cast<int>(inner.size()) ? static_cast<std::uint8_t>(inner[i])
-                                                         : fill);
-    }
+    constexpr std::size_t inside = menu_width - 2;
+    for (std::size_t i = 0; i < inside; ++i)
+        out.push_back(i < inner.size() ? static_cast<std::uint8_t>(inner[i]) : fill);
     out.push_back(right);
 }
 

@@ -95,8 +95,7 @@ class BasicRecordView {
     bool is_special() const { return type() != SpecialLineType::text; }
     int marker_count() const { return bytes_[record_offset::marker_count]; }
     PrinterMarker marker(int slot) const {  // slot from 0
-        return {bytes_[record_offset::markers + 2 * slot],
-                bytes_[record_offset::markers + 2 * slot + 1]};
+        return {bytes_[marker_offset(slot)], bytes_[marker_offset(slot) + 1]};
     }
     std::uint8_t page_kind() const { return bytes_[record_offset::marker_count]; }
     std::uint16_t page_number() const {
@@ -127,8 +126,8 @@ class BasicRecordView {
         bytes_[record_offset::marker_count] = static_cast<std::uint8_t>(n);
     }
     void set_marker(int slot, PrinterMarker m) const requires(!std::is_const_v<Byte>) {
-        bytes_[record_offset::markers + 2 * slot] = m.column;
-        bytes_[record_offset::markers + 2 * slot + 1] = m.code;
+        bytes_[marker_offset(slot)] = m.column;
+        bytes_[marker_offset(slot) + 1] = m.code;
     }
     void set_page(std::uint8_t kind, std::uint16_t number) const requires(!std::is_const_v<Byte>) {
         bytes_[record_offset::marker_count] = kind;
@@ -137,6 +136,12 @@ class BasicRecordView {
     }
 
   private:
+    // Where marker slot `slot` (0 .. markers_per_line - 1) begins.
+    static constexpr std::size_t marker_offset(int slot) {
+        return static_cast<std::size_t>(record_offset::markers) +
+               2 * static_cast<std::size_t>(slot);
+    }
+
     std::span<Byte> bytes_;
     const Geometry* g_;
 };

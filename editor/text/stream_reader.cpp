@@ -109,6 +109,10 @@ class Converter {
     ReadOutcome run();
 
   private:
+    bool begin();
+    bool convert(int c);
+    bool expand_tab();
+    bool read_marker();
     bool skip_to_from();
     void start_line();
     // Returns false when reading stops (for count used up, sink full).
@@ -322,97 +326,108 @@ bool Converter::skip_to_from() {
     return true;
 }
 
-ReadOutcome Converter::run() {
-    if (s_.from > 0 && !skip_to_from()) {
-        out_.start_past_end = true;
-        out_.error = in_.error();
-        out_.paragraphs_read = in_.paragraphs_read();
-        return out_;
-    }
-    if (s_.from > 0 && in_.at_end()) {
-        // the lines to skip were all there were
-        out_.start_past_end = true;
-        out_.paragraphs_read = in_.paragraphs_read();
-        return out_;
+// Before the first line: the lines or pages to skip, the for count, a sink that is full
+// already. False when reading ends here.
+bool Converter::begin() {
+    if (s_.from > 0) {
+        // the input ended before the first line to read, or the lines to skip were all
+        // there were
+        const bool skipped = skip_to_from();
+        if (!skipped || in_.at_end()) {
+            out_.start_past_end = true;
+            if (!skipped) out_.error = in_.error();
+            out_.paragraphs_read = in_.paragraphs_read();
+            return false;
+        }
     }
     counting_ = s_.for_count != read_to_end;
     for_left_ = s_.for_count;
     if (sink_.full()) {
         out_.too_large = !in_.at_end();
-        return out_;
+        return false;
     }
+    return true;
+}
+
+// A TAB: blanks up to the next tab stop, all leading back to the byte after the TAB. True
+// when the TAB ends the line (no stop after the cursor within the text field).
+bool Converter::expand_tab() {
+    TextColumn stop{0};
+    for (TextColumn s : s_.tab_stops) {
+        if (s > col_ + 1) {
+            stop = s;
+            break;
+        }
+    }
+    if (stop.value == 0 || stop > g_.last_column()) return true;
+    while (col_ < stop - 1)
+        store_char(' ');
+    return false;
+}
+
+// After 0xFF: a printer marker, a special line (only at the start of a line), or else a
+// blank, the byte after the 0xFF being read again as an ordinary byte. True when a special
+// line ended the line.
+bool Converter::read_marker() {
+    const int k = in_.get();
+    if (is_marker_code(k)) {
+        if (!add_marker(rec_, PrinterMarker{static_cast<std::uint8_t>(col_.value + 1),
+                                            static_cast<std::uint8_t>(k)})) {
+            out_.markers_lost = true;
+        }
+        return false;
+    }
+    if (is_special_code(k) && col_.value == 0) {
+        if (rec_.marker_count() > 0) out_.markers_lost = true;
+        make_special(rec_, static_cast<SpecialLineType>(k - 12));
+        return true;
+    }
+    if (k != end) in_.rewind(in_.position() - 1);
+    store_blank_from_input();
+    return false;
+}
+
+// One byte that is not an ordinary character; true when it ends the line.
+bool Converter::convert(int c) {
+    switch (c) {
+        case cr:
+            if (in_.peek() == lf) in_.get();
+            return true;
+        case lf:
+            if (in_.lf_line_ends()) return true;
+            store_blank_from_input();
+            return false;
+        case ff:
+            if (col_.value != 0) {
+                store_blank_from_input();
+                return false;
+            }
+            if (rec_.marker_count() > 0) out_.markers_lost = true;
+            return read_page_line();
+        case tab:
+            return expand_tab();
+        case 0x00:
+            store_char('0');
+            return false;
+        case marker_prefix:
+            return read_marker();
+        default:
+            store_char(c);
+            return false;
+    }
+}
+
+ReadOutcome Converter::run() {
+    if (!begin()) return out_;
     start_line();
     while (!stop_) {
         if (col_ < g_.last_column() && store_run()) continue;
-        int c = in_.get();
+        const int c = in_.get();
         if (c == end) {
             if (col_.value > 0 || rec_.marker_count() > 0 || carry_ >= 0) finish_line();
             break;
         }
-        bool line_done = false;
-        switch (c) {
-            case cr:
-                if (in_.peek() == lf) in_.get();
-                line_done = true;
-                break;
-            case lf:
-                if (in_.lf_line_ends())
-                    line_done = true;
-                else
-                    store_blank_from_input();
-                break;
-            case ff:
-                if (col_.value == 0) {
-                    if (rec_.marker_count() > 0) out_.markers_lost = true;
-                    line_done = read_page_line();
-                } else {
-                    store_blank_from_input();
-                }
-                break;
-            case tab: {
-                TextColumn stop{0};
-                for (TextColumn s : s_.tab_stops) {
-                    if (s > col_ + 1) {
-                        stop = s;
-                        break;
-                    }
-                }
-                if (stop.value == 0 || stop > g_.last_column()) {
-                    line_done = true;
-                } else {
-                    while (col_ < stop - 1)
-                        store_char(' ');
-                    // the TAB's blanks all lead back to the byte after the TAB
-                }
-                break;
-            }
-            case 0x00:
-                store_char('0');
-                break;
-            case marker_prefix: {
-                int k = in_.get();
-                if (is_marker_code(k)) {
-                    if (!add_marker(rec_, PrinterMarker{static_cast<std::uint8_t>(col_.value + 1),
-                                                        static_cast<std::uint8_t>(k)})) {
-                        out_.markers_lost = true;
-                    }
-                } else if (is_special_code(k) && col_.value == 0) {
-                    if (rec_.marker_count() > 0) out_.markers_lost = true;
-                    make_special(rec_, static_cast<SpecialLineType>(k - 12));
-                    line_done = true;
-                } else {
-                    // not a marker or a special line here: a blank, and the byte after the
-                    // 0xFF is read again as an ordinary byte
-                    if (k != end) in_.rewind(in_.position() - 1);
-                    store_blank_from_input();
-                }
-                break;
-            }
-            default:
-                store_char(c);
-                break;
-        }
-        if (line_done && !stop_) {
+        if (convert(c) && !stop_) {
             if (!finish_line()) break;
             start_line();
         }

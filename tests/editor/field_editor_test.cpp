@@ -94,8 +94,8 @@ TEST_P(FieldEditing, KeysGiveTheExpectedTextAndResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FieldEditing, ::testing::ValuesIn(field_cases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& test) {
+                             std::string n = test.param.name;
                              for (char& ch : n)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return n;

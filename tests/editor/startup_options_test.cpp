@@ -10,7 +10,7 @@ namespace kalmir {
 namespace {
 
 // A small file system: these names exist (directories end with "/").
-OptionEnvironment fake_env(std::set<std::string> names, bool defaults_readable = true) {
+OptionEnvironment fake_env(const std::set<std::string>& names, bool defaults_readable = true) {
     OptionEnvironment env;
     env.exists = [names](const std::string& n) { return names.count(n) || names.count(n + "/"); };
     env.is_directory = [names](const std::string& n) { return names.count(n + "/") > 0; };

@@ -206,8 +206,7 @@ TEST(StreamReader, ChunkBoundariesInsideEveryForm) {
         "\xFF\x01",
         "\xFF\x13",
         "\x0C",
-        "\xFF"
-        "b",
+        "\377b",
         "\t",
         "\n",
     };
@@ -219,9 +218,10 @@ TEST(StreamReader, ChunkBoundariesInsideEveryForm) {
         for (int shift = 0; shift < 8; ++shift) {
             // lines of 9 bytes; the form starts at a line start near 1024 - 4 + shift
             std::string text;
-            while (text.size() < static_cast<std::size_t>(1024 - 4 + shift))
+            const std::size_t form_at = 1024 - 4 + static_cast<std::size_t>(shift);
+            while (text.size() < form_at)
                 text += "abcdefg\r\n";
-            text.resize(static_cast<std::size_t>(1024 - 4 + shift));
+            text.resize(form_at);
             text += form + "tail\r\n" + std::string(300, 'z') + "\r\n";
             SCOPED_TRACE(::testing::PrintToString(form) + " shift " + std::to_string(shift));
             auto a = read_bytes(text, g, small);

@@ -233,19 +233,19 @@ namespace {
 
 // A full line and Right at R (word wrap off) beep; running into the top of the file does not.
 TEST(Typing, RefusalsOfAFullLineBeep) {
-    struct Case {
+    struct BeepCase {
         Lines before;
         const char* keys;
         TableSetup setup;
         int beeps;
     };
-    const Case cases[] = {
+    const BeepCase cases[] = {
         {{"12345|678901234567890"}, "\"x\"", {.insert = true}, 1},
         {{"1234567890123456789|0", "x"}, "Right", {}, 1},
         {{"x", "1234567890123456789|0"}, "Right", {}, 1},
         {{"|a"}, "Left Up", {}, 0},
     };
-    for (const Case& c : cases) {
+    for (const BeepCase& c : cases) {
         EditingTable t(c.before, c.keys, c.setup);
         EXPECT_EQ(t.harness().console.beeps(), c.beeps) << c.keys;
     }

@@ -27,9 +27,10 @@ TEST(AnsiSequences, ColoursGoThroughTheDigitMapWithIntensityAndBlink) {
 }
 
 TEST(AnsiSequences, BytesDosWouldActOnAreShownAsSquares) {
-    for (std::uint8_t c : {0x00, 0x07, 0x08, 0x09, 0x0A, 0x0D, 0x1B})
+    for (std::uint8_t c :
+         std::initializer_list<std::uint8_t>{0x00, 0x07, 0x08, 0x09, 0x0A, 0x0D, 0x1B})
         EXPECT_EQ(ansi_safe_char(c), 0xFE) << int(c);
-    for (std::uint8_t c : {0x01, 0x16, 0x20, 0x41, 0xFA, 0xC4})
+    for (std::uint8_t c : std::initializer_list<std::uint8_t>{0x01, 0x16, 0x20, 0x41, 0xFA, 0xC4})
         EXPECT_EQ(ansi_safe_char(c), c) << int(c);
 }
 

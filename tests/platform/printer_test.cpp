@@ -59,7 +59,7 @@ TEST_F(PrinterTest, NoSettingPrintsToPrnOutInTheCurrentDirectory) {
 }
 
 TEST_F(PrinterTest, PrinterThatCannotBeOpenedReportsAnError) {
-    for (std::string target :
+    for (const std::string& target :
          {path("missing-dir/out.prn"), dir_, std::string("/dev/no-such-printer")}) {
         auto printer = open_printer(target);
         auto r = print(*printer, "abc");

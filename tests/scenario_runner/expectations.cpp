@@ -28,7 +28,8 @@ std::string right_trimmed(std::string s) {
 // Bytes as text a terminal can show: printable ASCII as is, the rest as \xNN, line ends kept.
 std::string escaped(const std::string& bytes) {
     std::string out;
-    for (unsigned char c : bytes) {
+    for (char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c == '\n' || (c >= 0x20 && c < 0x7F && c != '\\')) {
             out += static_cast<char>(c);
         } else {

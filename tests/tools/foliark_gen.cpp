@@ -151,8 +151,9 @@ Files build(const Table& table, const Options& options) {
     }
     const int sort = options.sort_field;
     if (sort >= 0 && static_cast<std::size_t>(sort) < table.fields.size()) {
-        auto key = [sort](const std::string& e) {
-            return std::string{upper(e[2 * sort]), upper(e[2 * sort + 1])};
+        const auto at = 2 * static_cast<std::size_t>(sort);
+        auto key = [at](const std::string& e) {
+            return std::string{upper(e[at]), upper(e[at + 1])};
         };
         std::stable_sort(
             entries.begin(), entries.end(), [&](const std::string& a, const std::string& b) {
