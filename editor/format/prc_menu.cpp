@@ -37,7 +37,7 @@ PrcBox stored_box(const Editor& ed) {
     PrcBox box{ed.defaults.prc_menu_width(), ed.defaults.prc_menu_height()};
     const bool fits = box.width >= 3 && box.width <= window_columns && box.height >= 1 &&
                       box.height <= text_rows &&
-                      static_cast<std::size_t>(box.width * box.height) <= dflt::prc_menu_text.size;
+                      box.width * box.height <= static_cast<int>(dflt::prc_menu_text.size);
     return fits ? box : PrcBox{};
 }
 
@@ -46,8 +46,7 @@ std::optional<PrcEntry> entry_of(const Editor& ed, KeyCode key) {
     if (is_special_key(key)) return std::nullopt;
     const int count = std::min<int>(ed.defaults.word(dflt::prc_menu_keys), entry_count);
     for (int i = 0; i < count; ++i) {
-        if (ed.defaults.byte(dflt::prc_menu_keys, static_cast<std::size_t>(2 + i)) ==
-            platform::scan_of(key))
+        if (ed.defaults.byte(dflt::prc_menu_keys, 2 + i) == platform::scan_of(key))
             return static_cast<PrcEntry>(i);
     }
     return std::nullopt;
