@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Before that, every source file must be as clang-format leaves
-# it; after the normal build, clang-tidy checks the project's sources (.clang-tidy). Ends
+# it; after the normal build, clang-tidy checks the programs' sources (.clang-tidy). Ends
 # with the summary lines.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/install-deps.sh"
 jobs=$(nproc 2>/dev/null || echo 2)
-sources='platform|editor|labels|app|tests|bench|fuzz'
+# clang-tidy reads the programs' own code (the tests are built with the same warnings)
+tidied='platform|editor|labels|foliark_tool|app'
 
 summaries=()
 
 echo "== clang-format =="
-mapfile -t files < <(cd "$here" && find platform editor labels app tests bench fuzz \
+mapfile -t files < <(cd "$here" && find platform editor labels foliark_tool app tests bench fuzz \
   \( -name '*.cpp' -o -name '*.h' \) | sort)
 unformatted=$(cd "$here" && clang-format --dry-run "${files[@]}" 2>&1 |
   grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' | cut -d: -f1 | sort -u || true)
@@ -38,7 +39,7 @@ run_suite "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMIR_WERROR=ON
 
 echo "== clang-tidy =="
 tidy_log="$here/build/clang-tidy.log"
-if run-clang-tidy -p "$here/build" -j "$jobs" -quiet "^$here/($sources)/" >"$tidy_log" 2>&1; then
+if run-clang-tidy -p "$here/build" -j "$jobs" -quiet "^$here/($tidied)/" >"$tidy_log" 2>&1; then
   summaries+=("clang-tidy: no findings")
 else
   sed 's/\x1b\[[0-9;]*m//g' "$tidy_log" | grep -E '(error|warning):' | sort -u

@@ -185,6 +185,14 @@ int Database::read_entry_and_record(std::int64_t n) {
     return r != db_result::ok ? r : read;
 }
 
+bool Database::has_record(std::int64_t k) const {
+    auto size = data_.size();
+    if (k < 0 || !size) return false;
+    const std::uint64_t record_size = schema_.data_record_size;
+    const std::uint64_t records = (size.value + record_size - 1) / record_size;
+    return static_cast<std::uint64_t>(k) < records;
+}
+
 std::span<const std::uint8_t> Database::record() const {
     if (record_buffer_.empty()) return {};
     return std::span<const std::uint8_t>(record_buffer_).first(schema_.data_record_size);

@@ -56,20 +56,16 @@ void wait_for_key(platform::Services& sys) {
 // The memory the program may use (KALMIR_MEMORY); nothing, after a message, when the
 // setting is wrong or leaves not even room for the program itself.
 std::optional<std::uint64_t> usable_memory(platform::Services& sys) {
-    std::uint64_t memory = MemoryPlan::default_memory;
-    if (const char* setting = std::getenv("KALMIR_MEMORY")) {
-        auto parsed = platform::parse_memory_size(setting);
-        if (!parsed) {
-            say_line(sys, "KALMIR_MEMORY must be a size such as 640K, 64M or 1G");
-            return std::nullopt;
-        }
-        memory = *parsed;
+    const auto setting = platform::memory_setting("KALMIR_MEMORY", MemoryPlan::default_memory);
+    if (!setting.ok()) {
+        say_line(sys, setting.error);
+        return std::nullopt;
     }
-    if (memory < MemoryPlan::program_bytes) {
+    if (setting.bytes < MemoryPlan::program_bytes) {
         say_line(sys, "not enough memory");
         return std::nullopt;
     }
-    return memory;
+    return setting.bytes;
 }
 
 // The display options of the command line, and the plain attributes of a monochrome

@@ -1,5 +1,7 @@
 #include "editor/state/margin_settings.h"
 
+#include <algorithm>
+
 namespace kalmir {
 
 MarginSettings MarginSettings::make(TextColumn left, TextColumn right, TextColumn indent,
@@ -17,6 +19,15 @@ void MarginSettings::set_margins(TextColumn new_left, TextColumn new_right, int 
     left_offset = left.value - 1;
     right_slack = capacity - right.value;
     width = right - left + 1;
+}
+
+MarginSettings usable_margins(const MarginSettings& m, int capacity) {
+    MarginSettings u = m;
+    const TextColumn left = std::clamp(m.left, TextColumn{1}, TextColumn{capacity});
+    const TextColumn right = std::clamp(m.right, left, TextColumn{capacity});
+    u.set_margins(left, right, capacity);
+    u.indent = std::clamp(m.indent, TextColumn{0}, right);
+    return u;
 }
 
 void MarginOverride::use_block_columns(TextColumn block_left, TextColumn block_right,

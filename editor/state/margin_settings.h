@@ -34,6 +34,9 @@ struct MarginSettings {
     friend bool operator==(const MarginSettings&, const MarginSettings&) = default;
 };
 
+// Margins made safe for a text of `capacity` columns: 1 <= L <= R <= capacity, 0 <= I <= R.
+MarginSettings usable_margins(const MarginSettings& m, int capacity);
+
 // Holds the live margins of one command. Whatever the command changes through it (or
 // directly) is undone when the guard goes, also when the command ends with an error.
 class MarginOverride {
@@ -47,6 +50,7 @@ class MarginOverride {
     void use_block_columns(TextColumn block_left, TextColumn block_right, int capacity);
     // The indent column for this command only (the centring commands use 0).
     void set_indent(TextColumn indent) { live_.indent = indent; }
+    // True once the live margins differ from the ones saved.
     bool overridden() const { return !(live_ == saved_); }
     const MarginSettings& saved() const { return saved_; }
 

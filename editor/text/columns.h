@@ -6,6 +6,7 @@
 // 1..78). They meet in one place, the text window: screen column c shows text column
 // hscroll + c, where hscroll is the number of text columns scrolled off to the left.
 #include <compare>
+#include <cstddef>
 
 namespace kalmir {
 
@@ -41,6 +42,11 @@ struct Column {
 
 using TextColumn = Column<struct TextColumnTag>;
 using ScreenColumn = Column<struct ScreenColumnTag>;
+
+// A text column as the index of an array kept per column (the column must be positive).
+constexpr std::size_t column_index(TextColumn c) {
+    return static_cast<std::size_t>(c.value);
+}
 
 // The text column a screen column of the text window shows.
 constexpr TextColumn text_column_at(ScreenColumn c, int hscroll) {

@@ -44,6 +44,10 @@ struct PrinterMarker {
     std::uint8_t column = 0;  // text column of the character the marker precedes
     std::uint8_t code = 0;
     constexpr TextColumn text_column() const { return TextColumn{column}; }
+    // A marker before text column c (at most one column past the widest text field).
+    static constexpr PrinterMarker at(TextColumn c, std::uint8_t code) {
+        return {static_cast<std::uint8_t>(c.value), code};
+    }
     friend bool operator==(const PrinterMarker&, const PrinterMarker&) = default;
 };
 
@@ -89,6 +93,8 @@ class BasicRecordView {
     const Geometry& geometry() const { return *g_; }
 
     int text_length() const { return bytes_[record_offset::text_length]; }
+    // The column of the last non-blank character (column 0 on a blank line).
+    TextColumn text_end() const { return TextColumn{text_length()}; }
     SpecialLineType type() const {
         return static_cast<SpecialLineType>(bytes_[record_offset::line_type]);
     }

@@ -2,17 +2,16 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
+
+#include "editor/text/stream_form.h"
 
 namespace kalmir {
 namespace {
 
-constexpr int cr = 0x0D;
-constexpr int lf = 0x0A;
-constexpr int ff = 0x0C;
-constexpr int bel = 0x07;
-constexpr int tab = 0x09;
-constexpr int marker_prefix = 0xFF;
+using namespace stream_form;
+
 constexpr int end = ChunkedInput::end_of_input;
 
 // Bytes stored as they are: everything but the line, page, TAB, NUL and marker bytes.
@@ -24,13 +23,6 @@ constexpr std::array<bool, 256> ordinary_bytes = [] {
         t[static_cast<std::size_t>(b)] = false;
     return t;
 }();
-
-bool is_marker_code(int k) {
-    return k >= 0x01 && k <= 0x0C;
-}
-bool is_special_code(int k) {
-    return k >= 0x0D && k <= 0x1B;
-}
 
 // Counts lines into pages for from and for given in pages: a page ends when it is full
 // (unless a page line follows at once) or at a page line. Header and footer definitions,
@@ -94,6 +86,10 @@ class PageCounter {
     int definition_ = 0;  // 1 inside a header definition, 2 inside a footer definition
     bool skipping_ = false;
 };
+
+// Passes over s.from lines or pages; the count reached, or nothing when the input ends first.
+std::optional<std::uint64_t> skip_counted(ChunkedInput& in_, const ReaderSettings& s_,
+                                          PageCounter& pages_);
 
 class Converter {
   public:
@@ -272,11 +268,16 @@ bool Converter::read_page_line() {
 }
 
 bool Converter::skip_to_from() {
+    return skip_counted(in_, s_, pages_).has_value();
+}
+
+std::optional<std::uint64_t> skip_counted(ChunkedInput& in_, const ReaderSettings& s_,
+                                          PageCounter& pages_) {
     std::uint64_t count = 0;
     bool line_start = true;
     while (count < s_.from) {
         int c = in_.get();
-        if (c == end) return false;
+        if (c == end) return std::nullopt;
         if (c == cr || (c == lf && in_.lf_line_ends())) {
             if (c == cr && in_.peek() == lf) in_.get();
             line_start = true;
@@ -323,7 +324,7 @@ bool Converter::skip_to_from() {
         }
     }
     // Reading begins with the next byte; a line that began before it is not finished.
-    return true;
+    return count;
 }
 
 // Before the first line: the lines or pages to skip, the for count, a sink that is full
@@ -438,6 +439,11 @@ ReadOutcome Converter::run() {
 }
 
 }  // namespace
+
+std::optional<std::uint64_t> skip_to_from(ChunkedInput& in, const ReaderSettings& settings) {
+    PageCounter pages(settings.page_text_lines);
+    return skip_counted(in, settings, pages);
+}
 
 ReadOutcome read_stream(ByteSource& source, std::uint64_t size, const Geometry& g,
                         const ReaderSettings& settings, RecordSink& sink) {

@@ -5,6 +5,7 @@
 // stops, breaks lines longer than the text field at their last blank, skips to a first line
 // or page and stops after a number of lines or pages.
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "editor/text/chunked_input.h"
@@ -44,6 +45,11 @@ struct ReadOutcome {
     std::uint64_t paragraphs_read = 0;
     std::size_t records = 0;
 };
+
+// The partial-read skip alone (the print engine starts with it): passes over settings.from
+// lines or pages of `in` by the rules above. The count reached (for pages, the page counter:
+// the first page read is that count + 1), or nothing when the input ends first.
+std::optional<std::uint64_t> skip_to_from(ChunkedInput& in, const ReaderSettings& settings);
 
 // Reads `size` bytes of stream from `source` into `sink`.
 ReadOutcome read_stream(ByteSource& source, std::uint64_t size, const Geometry& g,

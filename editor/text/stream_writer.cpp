@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/text/stream_form.h"
+
 namespace kalmir {
 namespace {
 
-constexpr std::uint8_t marker_prefix = 0xFF;
+constexpr auto marker_prefix = static_cast<std::uint8_t>(stream_form::marker_prefix);
 
 // The markers of column c; a marker beyond the text belongs to the last character (and a
 // column below 1, which no command makes, to the first), so each is written exactly once.

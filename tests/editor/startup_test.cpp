@@ -57,6 +57,21 @@ TEST(Startup, ConsoleMessages) {
     EXPECT_EQ(dir.read("letter.txt"), "Dear reader\r\n") << "nothing is written";
 }
 
+TEST(Startup, DefaultsFilesAreFoundWhateverTheCaseTheirNamesAreTypedIn) {
+    TempDir dir(TempDir::Cwd::enter);
+    auto record = DefaultsRecord::factory();
+    std::string bytes(record.bytes().begin(), record.bytes().end());
+    dir.write("test.klm", bytes);
+    dir.write("Office.PRN", bytes);
+    for (const char* option : {"/ad-TEST", "/adefault-Test", "/pd-OFFICE", "/pdefault-office"}) {
+        EditorHarness h;
+        auto run = start(h, {option});
+        EXPECT_EQ(run.console, "... New File ...\r\n\r\n.... Reading File ....\r\n") << option;
+    }
+    EditorHarness h;
+    EXPECT_EQ(start(h, {"/ad-NOTHERE"}).console, "\r\n\r\n\r\nInput parameter error...\r\n");
+}
+
 TEST(Startup, MemorySettings) {
     TempDir dir(TempDir::Cwd::enter);
     struct Case {

@@ -10,6 +10,7 @@
 
 #include "app/command_table.h"
 #include "editor/core/startup.h"
+#include "labels/marquet_program.h"
 #include "platform/cp437.h"
 #include "platform/key_names.h"
 #include "platform/virtual_console.h"
@@ -118,6 +119,39 @@ platform::DosDateTime run_moment() {
     return kalmir::testing::test_moment();
 }
 
+// The program a folder runs: its "program" file names it, the editor when there is none.
+Program program_of(const fs::path& dir) {
+    auto text = read_file(dir / "program");
+    if (!text) return Program::kalmir;
+    std::istringstream in(*text);
+    std::string name;
+    in >> name;
+    if (name == "kalmir") return Program::kalmir;
+    if (name == "marquet") return Program::marquet;
+    throw std::runtime_error("program: unknown program " + name);
+}
+
+int run_program(Program program, const std::vector<std::string>& args, platform::Services& sys) {
+    if (program == Program::marquet) {
+        return marquet::run_marquet_with_memory_setting(sys, args);
+    }
+    const kalmir::CommandTable commands = kalmir::build_command_table();
+    return kalmir::run_kalmir(args, sys, commands);
+}
+
+// Every file of the folder's "after" tree as it is in the scratch directory after the run.
+std::map<std::string, std::optional<std::string>> files_after(const fs::path& dir,
+                                                              const fs::path& scratch) {
+    std::map<std::string, std::optional<std::string>> out;
+    if (!fs::is_directory(dir / after_dir_name)) return out;
+    for (const auto& entry : fs::recursive_directory_iterator(dir / after_dir_name)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = fs::relative(entry.path(), dir / after_dir_name).string();
+        out[name] = read_file(scratch / name);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> read_file(const fs::path& path) {
@@ -129,14 +163,16 @@ std::optional<std::string> read_file(const fs::path& path) {
 }
 
 Outcome run_scenario(const fs::path& folder) {
-    Outcome outcome;
+    // The run changes the working directory: the folder is named absolutely.
     const fs::path dir = fs::absolute(folder);
+    Outcome outcome;
     const auto keys_text = read_file(dir / "keys");
     if (!keys_text) {
         outcome.error = "no keys file";
         return outcome;
     }
     try {
+        const Program program = program_of(dir);
         const std::vector<platform::KeyEvent> keys = platform::parse_keys(*keys_text);
         // the run's scratch directory, its current directory
         test_support::TempDir scratch(test_support::TempDir::Cwd::enter, "kalmir-scenario");
@@ -166,16 +202,17 @@ Outcome run_scenario(const fs::path& folder) {
         platform::FixedClock clock(run_moment());
         kalmir::testing::RecordingShell shell;
         platform::Services sys{console, files, printer, clock, shell};
-        const kalmir::CommandTable commands = kalmir::build_command_table();
         try {
-            outcome.exit_code = kalmir::run_kalmir(args, sys, commands);
+            outcome.exit_code = run_program(program, args, sys);
         } catch (const platform::InputExhausted&) {
-            // the keys ran out while the editor waited for the next one
+            // the keys ran out while the program waited for the next one
         }
         capture_screen(console.final_screen(), outcome);
         outcome.console = console_text(console.plain());
         outcome.printer.assign(printer.bytes().begin(), printer.bytes().end());
-        if (!edited.empty()) outcome.out = read_file(files.host_path(edited));
+        if (!edited.empty() && program == Program::kalmir)
+            outcome.out = read_file(files.host_path(edited));
+        outcome.files_after = files_after(dir, scratch.path());
     } catch (const std::exception& e) {
         outcome.error = e.what();
     }
