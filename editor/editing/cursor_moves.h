@@ -5,13 +5,13 @@
 // of file.".
 #include <string_view>
 
+#include "editor/format/word_wrap.h"  // line_already_full
 #include "editor/state/commands.h"
 #include "editor/text/columns.h"
 
 namespace kalmir {
 
 inline constexpr std::string_view at_top_or_bottom = "At TOP or BOTTOM of file.";
-inline constexpr std::string_view line_already_full = "This line is already full";
 
 // True when the cursor is on a text row (not on the command line).
 bool cursor_in_text(const Editor& ed);

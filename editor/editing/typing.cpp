@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "editor/editing/cursor_moves.h"
+#include "editor/format/editor_format_host.h"
 #include "editor/format/printer_markers.h"
+#include "editor/format/word_wrap.h"
 #include "editor/screen/screen.h"
 #include "editor/state/abort.h"
 #include "editor/state/editor.h"
@@ -35,18 +37,45 @@ enum class TypingPlace : std::uint8_t {
     dropped,  // a blank typed past the right margin opened a new line and is dropped
 };
 
+// The cursor to `line` (the cursor line or one below it) at `column`; the window is drawn
+// again from the cursor's old row, scrolled when the line lies below its last row.
+void follow_wrap(Editor& ed, RecordIndex line, TextColumn column) {
+    FileState& f = ed.cur();
+    const int from_row = f.cursor_row;
+    f.cursor_row += static_cast<int>(line - f.cursor_record());
+    if (f.cursor_row > screen_row::last_text) {
+        f.window_top += f.cursor_row - screen_row::last_text;
+        f.cursor_row = screen_row::last_text;
+        redraw_window(ed);
+    } else {
+        redraw_window(ed, from_row);
+    }
+    cursor_to_column(ed, column);
+}
+
 // The one wrap entry point of typing, run before every character typed while word wrap is
-// on: a character that would go past the right margin moves the last word to the next line
-// first. Until word wrap is built in, such a character is refused as with word wrap off.
+// on: a character that finds no room before the right margin moves the last word (or
+// words) to the line below first, or opens a new line for itself.
 TypingPlace wrap_before_typing(Editor& ed, std::uint8_t c) {
-    (void)c;
     const FileState& f = ed.cur();
-    const TextColumn column = f.text_column();
-    const TextColumn right = ed.margins.right;
-    const bool needed = ed.toggles.insert && column <= right
-                            ? line_full(ed.lines[f.cursor_record()], right)
-                            : column > right;
-    if (needed) refuse_full_line(ed);
+    const WrapRequest request{
+        .line = f.cursor_record(),
+        .column = f.text_column(),
+        .typed = c,
+        .mode = ed.toggles.insert ? TypingMode::insert : TypingMode::overtype,
+        .indent_as_line = ed.toggles.enter_mode == EnterMode::add_at_indent,
+    };
+    EditorFormatHost host(ed);
+    const WrapOutcome out = wrap_for_typing(ed.lines, request, ed.margins, host, &ed.mark);
+    if (out.status == WrapStatus::line_full) refuse_full_line(ed);
+    if (out.status == WrapStatus::not_needed) return TypingPlace::cursor;
+    ed.cur().modified = true;
+    follow_wrap(ed, out.line, out.column);
+    if (out.markers_lost) {
+        ed.sys.console.beep();
+        show_message(ed, wrap_lost_markers);
+    }
+    if (out.status == WrapStatus::line_opened && c == blank) return TypingPlace::dropped;
     return TypingPlace::cursor;
 }
 

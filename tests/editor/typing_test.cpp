@@ -65,6 +65,79 @@ TEST(Typing, InsertAndOvertype) {
         check(c);
 }
 
+// Word wrap at R = 20: in overtype past R and in insert mode into a line whose text reaches
+// R, the last word moves down (joining the next line when it fits), the cursor following the
+// text it stood in.
+TEST(Typing, WordWrapAtTheRightMargin) {
+    const TableSetup insert_wrap{.insert = true, .word_wrap = true};
+    const TableSetup indent_wrap{
+        .insert = true, .word_wrap = true, .enter_mode = EnterMode::add_at_indent};
+    const Case cases[] = {
+        {"a blank past R opens a line, the blank after it is swallowed",
+         {"12345678901234567|"},
+         "\"abc\" Space Space \"d\"",
+         {"12345678901234567abc", "d|"},
+         {},
+         wrap},
+        {"a word typed on past R goes down with the cursor",
+         {"aaaa bbbb cccc ddd|"},
+         "\"dxy\"",
+         {"aaaa bbbb cccc", "ddddxy|"},
+         {},
+         wrap},
+        {"a letter after a blank past R starts the new line",
+         {"aaaa bbbb cccc dddd |"},
+         "\"ab\"",
+         {"aaaa bbbb cccc dddd", "ab|"},
+         {},
+         wrap},
+        {"insert wraps the last word onto a new line",
+         {"aaaa bb|bb cccc ddddd"},
+         "\"X\"",
+         {"aaaa bbX|bb cccc", "ddddd"},
+         {},
+         insert_wrap},
+        {"insert joins the next line when the word fits",
+         {"aaaa bb|bb cccc ddddd", "eee fff"},
+         "\"X\"",
+         {"aaaa bbX|bb cccc", "ddddd eee fff"},
+         {},
+         insert_wrap},
+        {"the cursor in the moved word goes with it",
+         {"aaaa bbbb cccc dd|ddd"},
+         "\"X\"",
+         {"aaaa bbbb cccc", "ddX|ddd"},
+         {},
+         insert_wrap},
+        {"a word longer than the margins cannot wrap",
+         {"abcdefghij|klmnopqrst"},
+         "\"x\"",
+         {"abcdefghij|klmnopqrst"},
+         line_already_full,
+         insert_wrap},
+        {"in mode x the new line starts under the line's text",
+         {"   aa|aa bbbb ccc ddd"},
+         "\"X\"",
+         {"   aaX|aa bbbb ccc", "   ddd"},
+         {},
+         indent_wrap},
+        {"markers go down with their word",
+         {"aaaa bb|bb cccc d<1>dd<2>dd"},
+         "\"X\"",
+         {"aaaa bbX|bb cccc", "d<1>dd<2>dd"},
+         {},
+         insert_wrap},
+        {"markers that find no slot on the joined line are lost",
+         {"aaaa bb|bb cccc d<1>dddd", "<3>e<3>e<3>e<3>e<3>e<3>e"},
+         "\"X\"",
+         {"aaaa bbX|bb cccc", "d<1>dddd <3>e<3>e<3>e<3>e<3>ee"},
+         wrap_lost_markers,
+         insert_wrap},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 TEST(Typing, MarkersFollowTheirCharacters) {
     const Case cases[] = {
         {"inserting before a marked character keeps the marker on it",
@@ -244,6 +317,7 @@ TEST(Typing, RefusalsOfAFullLineBeep) {
         {{"1234567890123456789|0", "x"}, "Right", {}, 1},
         {{"x", "1234567890123456789|0"}, "Right", {}, 1},
         {{"|a"}, "Left Up", {}, 0},
+        {{"abcdefghij|klmnopqrst"}, "\"x\"", {.insert = true, .word_wrap = true}, 1},
     };
     for (const BeepCase& c : cases) {
         EditingTable t(c.before, c.keys, c.setup);
