@@ -1,8 +1,10 @@
 // What a typed key costs in the middle of a large document: the key goes through the edit
 // loop's dispatch (typing in insert mode, then Backspace), the screen is refreshed, and the
 // frame is rendered into the bytes a terminal would be sent. Reported per key: the time (as
-// items per second) and the bytes sent. The document size is the argument, in kilobytes of
-// text: the cost must not grow with it.
+// items per second) and the bytes sent. A second case types into a line whose text reaches
+// the right margin, so that every round wraps its last word onto a new line, and puts the
+// line back as it was. The document size is the argument, in kilobytes of text: the cost
+// must not grow with it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "editor/core/edit_loop.h"
 #include "editor/screen/screen.h"
 #include "platform/frame_renderer.h"
+#include "platform/key_names.h"
 #include "tests/support/editor_harness.h"
 
 namespace {
@@ -91,8 +94,49 @@ void type_and_delete(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(doc.lines);
 }
 
+// One round of keys that wraps a word: "x" typed in the middle of the cursor line, whose text
+// reaches the right margin (column 74), moves its last word to a new line below; Backspace,
+// Down, F5, Up, End and the word typed again put everything back. Reported per round, with
+// the keys of a round.
+void type_and_wrap(benchmark::State& state) {
+    Document doc(static_cast<std::size_t>(state.range(0)));
+    kalmir::Editor& ed = *doc.h.ed;
+    auto& f = ed.cur();
+    const std::string text =
+        "Typing goes on in the middle of a long document, a key after the next abcd";
+    doc.h.set_line(f.cursor_record(), text);
+    const kalmir::TextColumn start = f.text_column();
+    std::vector<platform::KeyCode> round;
+    for (const char* k : {"\"x\"", "Backspace", "Down", "F5", "Up", "End", "\" abcd\""}) {
+        for (const platform::KeyEvent& ev : platform::parse_keys(k))
+            round.push_back(ev.code);
+    }
+    const std::size_t lines_before = f.record_count();
+    const std::size_t bytes_before = doc.h.console.bytes();
+    for (auto _ : state) {
+        for (platform::KeyCode key : round) {
+            kalmir::dispatch_key(ed, doc.h.commands, key);
+            kalmir::refresh_screen(ed);
+        }
+        f.set_text_column(start);
+    }
+    if (f.record_count() != lines_before) state.SkipWithError("the round did not put it back");
+    state.SetItemsProcessed(state.iterations());
+    state.counters["keys_per_round"] = static_cast<double>(round.size());
+    state.counters["bytes_per_round"] =
+        static_cast<double>(doc.h.console.bytes() - bytes_before) /
+        static_cast<double>(state.iterations());
+    state.counters["lines"] = static_cast<double>(doc.lines);
+}
+
 // 64 KB, 1 MB and 50 MB of text
 BENCHMARK(type_and_delete)
+    ->ArgName("kilobytes")
+    ->Arg(64)
+    ->Arg(1024)
+    ->Arg(50 * 1024)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(type_and_wrap)
     ->ArgName("kilobytes")
     ->Arg(64)
     ->Arg(1024)
