@@ -58,7 +58,7 @@ void cursor_right(Editor& ed) {
         cursor_to_column(ed, ed.margins.left);
         line_down(ed);
     } else if (last_cursor_column(ed) > right) {
-        cursor_to_column(ed, right + 1);
+        cursor_past_right_margin(ed);
     } else {
         ed.sys.console.beep();
         abort_to_loop(f.cursor_record() >= last_text_line(f) ? at_top_or_bottom
@@ -201,6 +201,12 @@ bool cursor_in_text(const Editor& ed) {
 
 void cursor_to_column(Editor& ed, TextColumn column) {
     ed.cur().set_text_column(column);
+}
+
+void cursor_past_right_margin(Editor& ed) {
+    FileState& f = ed.cur();
+    f.set_text_column(last_cursor_column(ed));
+    f.past_right_line = f.cursor_record();
 }
 
 void cursor_to_left_margin(Editor& ed) {

@@ -25,6 +25,9 @@ void line_up(Editor& ed);
 // The cursor to a column of its line (the window scrolls to it when the screen is next
 // refreshed).
 void cursor_to_column(Editor& ed, TextColumn column);
+// The cursor just past the right margin (with word wrap on; at R with it off), where it may
+// stay until it moves.
+void cursor_past_right_margin(Editor& ed);
 // Home: the left margin, the window scrolled back to the first column.
 void cursor_to_left_margin(Editor& ed);
 

@@ -110,7 +110,10 @@ void type_character(Editor& ed, std::uint8_t c) {
     recompute_text_length(r);
     f.modified = true;
     draw_row(ed, f.cursor_row);
-    cursor_to_column(ed, std::min(column + 1, last_cursor_column(ed)));
+    if (column + 1 > right)
+        cursor_past_right_margin(ed);
+    else
+        cursor_to_column(ed, column + 1);
 }
 
 void register_typing_commands(CommandTable& table) {

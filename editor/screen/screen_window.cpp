@@ -141,10 +141,12 @@ void fix_cursor(Editor& ed) {
     if (f.cursor_row == screen_row::command) return;  // the command line has its own cursor
     const int capacity = ed.geometry.text_capacity;
 
-    // The cursor stays between the margins (just past R only while word wrap is on).
-    const TextColumn column =
-        std::clamp(std::clamp(f.text_column(), ed.margins.left, last_cursor_column(ed)),
-                   first_column, ed.geometry.last_column());
+    // The cursor stays between the margins: just past R only where Right or typing took it
+    // while word wrap is on, and only until it moves.
+    if (f.past_right_line != f.cursor_record()) f.past_right_line.reset();
+    const TextColumn rightmost = f.past_right_line ? last_cursor_column(ed) : ed.margins.right;
+    const TextColumn column = std::clamp(std::clamp(f.text_column(), ed.margins.left, rightmost),
+                                         first_column, ed.geometry.last_column());
     // Horizontal: the scroll moves in steps of the displacement until the cursor's text
     // column is visible, never showing columns past the end of the text field.
     const int step = std::clamp<int>(ed.defaults.h_displacement(), 1, 70);

@@ -2,6 +2,7 @@
 // FileState: the editing state of one file in memory (its place in the LineArea, window,
 // cursor and flags), and FileTable: the files in memory, at most ten, in LineArea order.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct FileState {
     int cursor_row = 2;          // 1..21 on a text row, 22 on the command line
     ScreenColumn cursor_col{1};  // 1..78 in the text window
     int hscroll = 0;             // text columns scrolled off to the left
+    // The line on which Right or typing with word wrap on took the cursor just past the
+    // right margin: the cursor may stay there until it moves; anywhere else it is put back
+    // between the margins.
+    std::optional<RecordIndex> past_right_line;
     bool modified = false;
     FileOrigin origin = FileOrigin::disk;
     bool partial = false;          // from/for, or a read stopped by a full buffer
