@@ -122,7 +122,7 @@ std::string cp437_from_utf8(std::string_view text, const std::string& where) {
         auto lead = static_cast<unsigned char>(text[i]);
         std::size_t n = sequence_length(lead);
         if (n == 0 || i + n > text.size()) throw Error(where + ": the text is not UTF-8");
-        char32_t ch = n == 1 ? lead : lead & (0xFF >> (n + 1));
+        char32_t ch = n == 1 ? lead : lead & (0xFFu >> (n + 1));
         for (std::size_t k = 1; k < n; ++k) {
             auto b = static_cast<unsigned char>(text[i + k]);
             if ((b & 0xC0) != 0x80) throw Error(where + ": the text is not UTF-8");

@@ -59,7 +59,7 @@ struct ReplayTerminal {
             // One UTF-8 character.
             auto b = static_cast<unsigned char>(out[i]);
             std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-            char32_t ch = len == 1 ? b : b & (0x3F >> (len - 1));
+            char32_t ch = len == 1 ? b : b & (0x3Fu >> (len - 1));
             for (std::size_t k = 1; k < len; ++k)
                 ch = ch << 6 | (out[i + k] & 0x3F);
             i += len;
