@@ -53,6 +53,18 @@ void follow_wrap(Editor& ed, RecordIndex line, TextColumn column) {
     cursor_to_column(ed, column);
 }
 
+// The column the wrap sees the cursor in. With R on the last column of the text field there
+// is no column past R: a character typed on R leaves the cursor there, past the margin, and
+// the next one wraps as if the cursor stood one column further right (rather than writing
+// over R, or going in before the character typed last).
+TextColumn wrap_column(const Editor& ed) {
+    const FileState& f = ed.cur();
+    const TextColumn column = f.text_column();
+    const bool past_field_end = column == ed.margins.right && column == ed.geometry.last_column() &&
+                                f.past_right_line == f.cursor_record();
+    return past_field_end ? column + 1 : column;
+}
+
 // The one wrap entry point of typing, run before every character typed while word wrap is
 // on: a character that finds no room before the right margin moves the last word (or
 // words) to the line below first, or opens a new line for itself.
@@ -60,7 +72,7 @@ TypingPlace wrap_before_typing(Editor& ed, std::uint8_t c) {
     const FileState& f = ed.cur();
     const WrapRequest request{
         .line = f.cursor_record(),
-        .column = f.text_column(),
+        .column = wrap_column(ed),
         .typed = c,
         .mode = ed.toggles.insert ? TypingMode::insert : TypingMode::overtype,
         .indent_as_line = ed.toggles.enter_mode == EnterMode::add_at_indent,

@@ -138,6 +138,23 @@ TEST(Typing, WordWrapAtTheRightMargin) {
         check(c);
 }
 
+// With R on the last column of the text field (an empty ruler) there is no column past R: a
+// word typed on over R still wraps, its characters in the order typed.
+TEST(Typing, WordWrapAtTheEndOfTheTextField) {
+    std::string words;
+    for (int i = 0; i < 21; ++i)
+        words += "word ";
+    const Lines before{words + "|"};
+    words.pop_back();
+    const Lines after{words, "abcdefgh|"};
+    for (bool insert_mode : {false, true}) {
+        EditingTable t(before, "\"abcdefgh\"",
+                       {.ruler = "", .insert = insert_mode, .word_wrap = true});
+        EXPECT_EQ(t.lines(), after) << insert_mode;
+        EXPECT_EQ(t.message(), message_line(function_key_line)) << insert_mode;
+    }
+}
+
 TEST(Typing, MarkersFollowTheirCharacters) {
     const Case cases[] = {
         {"inserting before a marked character keeps the marker on it",
