@@ -155,6 +155,18 @@ TEST(Typing, WordWrapAtTheEndOfTheTextField) {
     }
 }
 
+// A word wrapped down from the last row of the window scrolls the window by one line.
+TEST(Typing, WordWrapFromTheLastRowScrolls) {
+    Lines before(19, "x");
+    before.push_back("aaaa bbbb cccc ddd|");
+    EditingTable t(before, "\"dxy\"", {.word_wrap = true});
+    EXPECT_EQ(t.lines().back(), "ddddxy|");
+    EXPECT_EQ(t.lines().size(), 21u);
+    EXPECT_EQ(t.window_top_line(), 1);
+    EXPECT_EQ(t.cursor_row(), text_rows);
+    EXPECT_EQ(t.harness().row(text_rows).substr(0, 10), "║ddddxy ");
+}
+
 TEST(Typing, MarkersFollowTheirCharacters) {
     const Case cases[] = {
         {"inserting before a marked character keeps the marker on it",
