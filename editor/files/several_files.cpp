@@ -117,7 +117,7 @@ void make_file_current(Editor& ed, int index, bool announce) {
         }
     }
     if (f.cursor_row < 1) f.cursor_row = 1;
-    f.cursor_col = std::clamp(f.cursor_col, ScreenColumn{1}, ScreenColumn{window_columns});
+    f.set_text_column(std::clamp(f.text_column(), ed.margins.left, last_cursor_column(ed)));
     if (!ed.screen.active) return;
     redraw_screen(ed);
     if (announce)
@@ -161,7 +161,7 @@ void add_file(Editor& ed, const AddFileRequest& request) {
     f.hscroll = 0;
     f.window_top = f.first;
     f.cursor_row = 2;
-    f.cursor_col = ScreenColumn{1};
+    f.set_text_column(ed.margins.left);
     make_file_current(ed, ed.files.current, note.empty());
     if (!note.empty()) show_message(ed, note);
 }

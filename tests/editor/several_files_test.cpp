@@ -173,7 +173,7 @@ TEST_F(SeveralFiles, F4AndF9LeaveOneFileAndShowTheNext) {
     // F9: saved under its own name (no backup), then removed.
     keys("\"X\" F9 Enter n a");
     ASSERT_EQ(count(), 1);
-    EXPECT_EQ(dir.read("two.txt").substr(0, 22), "Xwo.txt first line\r\nse");
+    EXPECT_EQ(dir.read("two.txt").substr(0, 22), "two.Xxt first line\r\nse");
     EXPECT_EQ(dir.read("two.txt").size(), 128u);
 }
 
@@ -193,8 +193,8 @@ TEST_F(SeveralFiles, AFullDiskKeepsThePanelAndTheText) {
     EXPECT_EQ(dir.read("big.txt"), big);
     EXPECT_EQ(testing::names_in(dir.path()), (Names{"big.txt", "one.txt", "three.txt", "two.txt"}));
     keys("Esc");
-    EXPECT_EQ(h.text_of(1), "Xine 0 of a document too big for the disk");
-    EXPECT_TRUE(h.on_screen("Xine 0 of a document")) << "the editing screen is back";
+    EXPECT_EQ(h.text_of(1), "lineX0 of a document too big for the disk");
+    EXPECT_TRUE(h.on_screen("lineX0 of a document")) << "the editing screen is back";
 }
 
 TEST_F(SeveralFiles, ACommandThroughTheShell) {
@@ -236,7 +236,7 @@ TEST(EndRequest, ChangedFilesAreKeptBesideThemAndTheEditorEnds) {
     }
     platform::take_end_requests(false);
     EXPECT_EQ(report, "KALMIR: changes to b.txt kept in b.txt.save\n");
-    EXPECT_EQ(dir.read("b.txt.save"), "Beta\r\n" + std::string(122, '\x1A'));
+    EXPECT_EQ(dir.read("b.txt.save"), "betaB\r\n" + std::string(121, '\x1A'));
     EXPECT_EQ(dir.read("b.txt"), "beta\r\n");
     EXPECT_EQ(testing::names_in(dir.path()), (Names{"a.txt", "b.txt", "b.txt.save"}));
 }
