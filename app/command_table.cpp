@@ -5,8 +5,9 @@
 #include "editor/core/command_check.h"
 #include "editor/editing/editing_commands.h"
 #include "editor/files/file_commands.h"
-#include "editor/format/sentence_end.h"
 #include "editor/format/prc_menu.h"
+#include "editor/format/reformat_keys.h"
+#include "editor/format/sentence_end.h"
 #include "editor/format/tab_mode.h"
 #include "editor/keys/keyboard_commands.h"
 
@@ -18,14 +19,6 @@ namespace {
 // A name leaves this list when its command is registered below.
 constexpr auto not_built_yet = std::to_array<std::string_view>({
     // editor/format: reformat, paging and special lines
-    "one_space_after_sentence",
-    "two_spaces_after_sentence",
-    "reformat_marked",
-    "justify_marked",
-    "centre_marked",
-    "reformat_paragraph",
-    "justify_paragraph",
-    "centre_paragraph",
     "insert_auto_pages",
     "delete_auto_pages",
     "user_page_line",
@@ -97,6 +90,7 @@ CommandTable build_command_table() {
     register_file_commands(table, sentence_end_test);
     register_printer_marker_commands(table);
     register_ruler_commands(table);
+    register_reformat_commands(table);
     register_editing_commands(table);
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
