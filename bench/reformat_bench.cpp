@@ -13,6 +13,7 @@
 
 #include "editor/files/loader.h"
 #include "editor/format/reformat_command.h"
+#include "editor/format/reformat_keys.h"
 #include "editor/state/abort.h"
 #include "editor/state/editor.h"
 #include "tests/support/editor_harness.h"
@@ -143,6 +144,30 @@ void BM_ReformatEveryParagraph(benchmark::State& state) {
     state.counters["lines_after"] = static_cast<double>(lines);
 }
 
+// The Ctrl R key itself from the first line until the cursor stops at the last paragraph:
+// the command's checks, the whoops ring and the cursor's walk on top of the refill.
+void BM_CtrlRKeyEveryParagraph(benchmark::State& state) {
+    const Document d = document(static_cast<int>(state.range(0)));
+    std::size_t presses = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = load(d.crlf_path);
+        Editor& ed = *doc->ed;
+        ed.margins = MarginSettings::make(TextColumn{1}, TextColumn{74}, TextColumn{0},
+                                          ed.geometry.text_capacity);
+        state.ResumeTiming();
+        presses = 0;
+        for (RecordIndex before = ed.cur().first;; ++presses) {
+            const RecordIndex at = ed.cur().cursor_record();
+            if (at == before) break;
+            before = at;
+            reformat_paragraph_command(ed, FormatMode::refill);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(d.bytes));
+    state.counters["presses"] = static_cast<double>(presses);
+}
+
 // fmt -w 74 on the same text (LF line ends), as a separate process writing to /dev/null.
 void BM_Fmt(benchmark::State& state) {
     const Document d = document(static_cast<int>(state.range(0)));
@@ -169,6 +194,12 @@ BENCHMARK(BM_ReformatEveryParagraph)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+BENCHMARK(BM_CtrlRKeyEveryParagraph)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_Fmt)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
