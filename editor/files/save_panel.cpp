@@ -57,7 +57,9 @@ void show_file_name_screen(Editor& ed) {
     put_text(ed, screen_row::ruler, 0, "\xD3", a);
     put_chars(ed, screen_row::ruler, 1, 0xC4, window_columns, a);
     put_text(ed, screen_row::ruler, 79, "\xBD", a);
-    std::string shown = ed.cur().name.substr(0, name_field_width);
+    std::string shown = ed.cur().origin == FileOrigin::no_name
+                            ? std::string()
+                            : ed.cur().name.substr(0, name_field_width);
     shown.resize(name_field_width, ' ');
     put_text(ed, screen_row::command, 1, shown, ed.screen.field_attr);
 }
@@ -70,7 +72,8 @@ bool save_with_panel(Editor& ed, SaveMode mode, SentenceEndTest sentence_test) {
         return false;
     }
     show_file_name_screen(ed);
-    std::string name = ed.cur().name;
+    // a file started without a name offers an empty field, not "New File"
+    std::string name = ed.cur().origin == FileOrigin::no_name ? std::string() : ed.cur().name;
     std::string_view message = save_panel_prompt;
     std::string failure;
     MessageLineSaveDialog dialog(ed);
