@@ -35,11 +35,11 @@ void make_file_current(Editor& ed, int index, bool announce);
 void next_file(Editor& ed);
 void previous_file(Editor& ed);
 
-// What "edit" asks for: the file, and the part of it (counted in lines).
+// What "edit" asks for: the file, and the part of it counted in lines.
 struct AddFileRequest {
     std::string name;
-    std::uint16_t from = 0;
-    std::uint16_t count = read_to_end;
+    std::uint16_t from = 0;             // lines skipped
+    std::uint16_t count = read_to_end;  // lines read
 };
 // Adds a file after the last one and makes it current; a refusal ends the command with its
 // message (abort_to_loop). A file that is not on the disk starts empty under its name.
