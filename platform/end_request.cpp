@@ -11,7 +11,7 @@ volatile std::sig_atomic_t noted = 0;
 }  // namespace
 
 void take_end_requests(bool on) noexcept {
-    if (on) noted = 0;
+    noted = 0;
     taking = on ? 1 : 0;
 }
 

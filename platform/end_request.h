@@ -6,8 +6,8 @@
 // program at once, as before.
 namespace platform {
 
-// The program takes hangup and terminate requests from now on (a request noted before is
-// forgotten), or no longer.
+// The program takes hangup and terminate requests from now on, or no longer; either way a
+// request noted before is forgotten.
 void take_end_requests(bool on) noexcept;
 // For the signal handler (async-signal-safe): notes the signal when the program takes such
 // requests and says so; false means the handler ends the program as usual.
