@@ -94,8 +94,9 @@ void edit_loop(Editor& ed, const CommandTable& commands) {
     try {
         run_edit_loop(ed, commands);
     } catch (const platform::SessionEnding& ending) {
-        // Nobody is there to ask: the changed files go to new files beside them.
-        close_edit_screen(ed);
+        // Nobody is there to ask: the changed files go to new files beside them. The
+        // terminal was given back when the request came (or is gone); the screen is left
+        // as it is, so that the program keeps noting hangups and terminates until it ends.
         std::string report = emergency_report(save_changed_files(ed.lines, ed.files, ed.sys.files));
         ed.files.files.clear();
         throw platform::SessionEnding(

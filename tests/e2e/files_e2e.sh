@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Settings files as a user names them: a FIFO or a device where a settings file is expected
-# is refused at once as a file that cannot be read (no wait, no endless read).
+# is refused at once as a file that cannot be read (no wait, no endless read). Unsaved
+# changes kept when the editor is told to end or loses its terminal.
 # Usage: files_e2e.sh path/to/kalmir path/to/marquet
 set -u
 kalmir=$(realpath "$1")
@@ -22,5 +23,30 @@ done
 run "$marquet fifo.lbl"
 e2e_check "marquet fifo.lbl is refused at once" shows 'Input parameter error: fifo.lbl' 3
 e2e_check "marquet fifo.lbl ends" shows 'status 1' 3
+
+# Told to end (terminate) or left by its terminal (hangup) with a change made: the change is
+# kept beside the file, the file itself untouched, and the error output says where.
+kept_beside() {
+    [ "$(cat "$work/letter.txt")" = "$(printf 'Dear Sir,\r')" ] &&
+        head -c 9 "$work/letter.txt.save" | grep -q '^DearQSir' &&
+        grep -q 'changes to letter.txt kept in letter.txt.save' "$work/err.txt"
+}
+for ending in terminate hangup; do
+    rm -f "$work"/letter.txt* "$work/err.txt"
+    printf 'Dear Sir,\r\n' >"$work/letter.txt"
+    run "$kalmir letter.txt 2>err.txt"
+    shows 'Dear Sir' 5
+    e2e_keys Q
+    shows 'DearQSir' 3
+    if [ "$ending" = terminate ]; then
+        shell_pid=$(e2e_tmux display -p -t main '#{pane_pid}')
+        kill -TERM "$(pgrep -P "$shell_pid")"
+        e2e_check "kalmir ends on terminate" shows 'status 143' 5
+    else
+        e2e_tmux kill-server
+        for _ in $(seq 50); do [ -s "$work/err.txt" ] && break; sleep 0.1; done
+    fi
+    e2e_check "kalmir keeps the change beside the file on $ending" kept_beside
+done
 
 e2e_finish
