@@ -123,9 +123,8 @@ void type_and_wrap(benchmark::State& state) {
     if (f.record_count() != lines_before) state.SkipWithError("the round did not put it back");
     state.SetItemsProcessed(state.iterations());
     state.counters["keys_per_round"] = static_cast<double>(round.size());
-    state.counters["bytes_per_round"] =
-        static_cast<double>(doc.h.console.bytes() - bytes_before) /
-        static_cast<double>(state.iterations());
+    state.counters["bytes_per_round"] = static_cast<double>(doc.h.console.bytes() - bytes_before) /
+                                        static_cast<double>(state.iterations());
     state.counters["lines"] = static_cast<double>(doc.lines);
 }
 
