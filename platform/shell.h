@@ -8,8 +8,10 @@ namespace platform {
 class Shell {
   public:
     virtual ~Shell() = default;
-    // Runs the command with the terminal in its normal mode; returns its exit status, or -1
-    // when it could not be started.
+    // Runs the command with the terminal in its normal mode; returns its exit status (128 +
+    // the signal for a command a signal ended), or -1 when it could not be started. While it
+    // runs, Ctrl C and Ctrl \ are the command's alone, and a hangup or terminate is noted
+    // (platform/end_request.h) for the program to answer afterwards.
     virtual int run(std::string_view command) = 0;
 };
 
