@@ -6,6 +6,7 @@
 #include "editor/editing/typing.h"
 #include "editor/files/file_commands.h"
 #include "editor/keys/keyboard_commands.h"
+#include "editor/spell/spell_commands.h"
 
 namespace kalmir {
 namespace {
@@ -116,10 +117,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "stop_printing",
     // editor/merge
     "insert_mail_merge_definition",
-    // editor/spell
-    "spell_check_from_word",
-    "spell_add_word",
-    "spell_check_word",
     // editor/config: defaults panels and storage, database import
     "modify_defaults",
     "save_defaults",
@@ -138,6 +135,7 @@ CommandTable build_command_table() {
     register_keyboard_commands(table);
     register_file_commands(table);
     register_typing_commands(table);
+    spell::register_spell_commands(table);
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;

@@ -1,0 +1,211 @@
+// The spelling keys: making the checker resident (with the path dialog when no dictionary
+// can be found), the walk over the words of the text, and the checker's answers as
+// messages.
+#include "editor/spell/spell_commands.h"
+
+#include <algorithm>
+
+#include "editor/keys/field_editor.h"
+#include "editor/keys/keyboard.h"
+#include "editor/screen/screen.h"
+#include "editor/spell/spell_walk.h"
+#include "editor/spell/spell_words.h"
+#include "editor/state/editor.h"
+
+namespace kalmir::spell {
+namespace {
+
+// The path field of the dialog: as long as the spelling path of the defaults record.
+constexpr int path_field_width = static_cast<int>(dflt::spell_path.size) - 1;
+// The row a word found below or above the window is shown on.
+constexpr int found_word_row = 10;
+
+// The right margin of the tab ruler: its "R" mark, the end of the text field without one.
+TextColumn right_margin(const Editor& ed) {
+    const int capacity = ed.geometry.text_capacity;
+    for (int c = 1; c <= capacity && c <= 256; ++c)
+        if (ed.defaults.tab_ruler(c) == 'R') return TextColumn{c};
+    return TextColumn{capacity};
+}
+
+bool names_a_directory(const Editor& ed, const std::string& path) {
+    if (path.empty()) return true;  // the current directory
+    auto found = ed.sys.files.find(path);
+    return found && (found.value.attributes & platform::dos_attr::directory) != 0;
+}
+
+// The dictionary-location dialog: the spelling path in a field under the prompt. True when
+// the user confirmed a directory, which is then the spelling path.
+bool ask_spelling_path(Editor& ed) {
+    show_message(ed, path_prompt);
+    std::string path = ed.defaults.spell_path();
+    FieldSpec field;
+    field.row = screen_row::command;
+    field.col = 1;
+    field.width = path_field_width;
+    const FieldOutcome outcome = edit_field(ed, field, path);
+    draw_command_line(ed, ed.screen.command_text);
+    if (outcome.result == FieldResult::escape) {
+        show_function_key_line(ed);
+        return false;
+    }
+    if (outcome.result != FieldResult::accepted || !names_a_directory(ed, path)) {
+        show_message(ed, path_refused);
+        return false;
+    }
+    ed.defaults.set_text(dflt::spell_path, path);
+    return true;
+}
+
+// The checker, resident with its add list open when it can be; none when the user gave up
+// or the dictionary cannot be read (the message has been shown).
+SpellChecker* resident_checker(Editor& ed, SpellSession& session) {
+    SpellChecker& checker = session.checker(ed.sys.files);
+    for (;;) {
+        switch (checker.open(ed.defaults.spell_path())) {
+            case OpenStatus::ready:
+                return &checker;
+            case OpenStatus::unreadable:
+                checker.give_up();
+                show_message(ed, dictionary_unreadable);
+                return nullptr;
+            case OpenStatus::not_found:
+                break;
+        }
+        if (!ask_spelling_path(ed)) return nullptr;
+    }
+}
+
+// The cursor on a word: the window stays when the word's line is in it, otherwise it
+// shows the line on row 10 (within the file).
+void show_word(Editor& ed, WordPlace place) {
+    FileState& f = ed.cur();
+    const RecordIndex last_top = std::max(f.first, f.end - (text_rows - 1));
+    if (place.record < f.window_top || place.record >= f.window_top + text_rows) {
+        RecordIndex top =
+            place.record - std::min<std::ptrdiff_t>(place.record - f.first, found_word_row - 1);
+        f.window_top = std::min(top, std::max(last_top, f.first));
+        ed.screen.full_redraw = true;
+    }
+    f.cursor_row = static_cast<int>(place.record - f.window_top) + 1;
+    f.set_text_column(place.column);
+}
+
+// The cursor's place in the text, when it stands on a line of the file.
+std::optional<WordPlace> cursor_place(const Editor& ed) {
+    const FileState& f = ed.cur();
+    if (f.cursor_row < screen_row::first_text || f.cursor_row > screen_row::last_text)
+        return std::nullopt;
+    const RecordIndex record = f.cursor_record();
+    if (record <= f.first || record >= f.end) return std::nullopt;
+    return WordPlace{record, f.text_column()};
+}
+
+std::string_view word_there(const Editor& ed, WordPlace place) {
+    return word_at(walk_text(ed.lines, place.record), place.column.value);
+}
+
+CheckResult verdict_there(const Editor& ed, SpellChecker& checker, WordPlace place) {
+    const std::string_view text = walk_text(ed.lines, place.record);
+    const std::string_view previous = walk_text(ed.lines, place.record - 1);
+    return checker.check(word_at(text, place.column.value),
+                         word_before(text, place.column.value, previous));
+}
+
+// Esc pressed since the last word ends the walk; other keys pressed meanwhile are dropped.
+bool escape_pressed(Editor& ed) {
+    while (auto k = key_available(ed))
+        if (*k == key::esc) return true;
+    return false;
+}
+
+void finish_walk(Editor& ed, SpellChecker& checker) {
+    checker.close_add_list();
+    show_message(ed, walk_finished);
+}
+
+void report_stop(Editor& ed, SpellChecker& checker, CheckResult result) {
+    switch (result) {
+        case CheckResult::not_found:
+            show_message(ed, word_not_found);
+            break;
+        case CheckResult::repeated_word:
+            show_message(ed, word_repeated);
+            break;
+        case CheckResult::dictionary_unreadable:
+            checker.give_up();
+            show_message(ed, dictionary_unreadable);
+            break;
+        case CheckResult::unresolved_hyphenated:
+        case CheckResult::accepted:  // not a stop
+            show_message(ed, hyphenated_unresolved);
+            break;
+    }
+}
+
+// Word after word from the word after the cursor, until a word the checker does not accept
+// or the end of the text.
+void walk_words(Editor& ed, SpellChecker& checker) {
+    const FileState& f = ed.cur();
+    const TextColumn margin = right_margin(ed);
+    auto at = cursor_place(ed);
+    if (!at) {
+        finish_walk(ed, checker);
+        return;
+    }
+    for (bool first = true;; first = false) {
+        if (!first && escape_pressed(ed)) break;
+        auto next = next_word_to_check(ed.lines, f.end, *at, margin);
+        if (!next) break;
+        at = next;
+        show_word(ed, *at);
+        const CheckResult result = verdict_there(ed, checker, *at);
+        if (result != CheckResult::accepted) {
+            report_stop(ed, checker, result);
+            return;
+        }
+    }
+    finish_walk(ed, checker);
+}
+
+}  // namespace
+
+void check_from_next_word(Editor& ed, SpellSession& session) {
+    if (SpellChecker* checker = resident_checker(ed, session)) walk_words(ed, *checker);
+}
+
+void add_word_and_check_on(Editor& ed, SpellSession& session) {
+    SpellChecker* checker = resident_checker(ed, session);
+    if (!checker) return;
+    if (auto at = cursor_place(ed); at && checker->add_list_open()) {
+        const std::string_view word = word_there(ed, *at);
+        if (!word.empty() && checker->add(word) == AddStatus::write_failed) {
+            show_message(ed, add_list_unwritable);
+            return;
+        }
+    }
+    walk_words(ed, *checker);
+}
+
+void check_word_at_cursor(Editor& ed, SpellSession& session) {
+    SpellChecker* checker = resident_checker(ed, session);
+    if (!checker) return;
+    auto at = cursor_place(ed);
+    const CheckResult result = at ? verdict_there(ed, *checker, *at) : CheckResult::accepted;
+    if (result == CheckResult::accepted || result == CheckResult::repeated_word)
+        show_message(ed, word_accepted);
+    else
+        report_stop(ed, *checker, result);
+}
+
+std::shared_ptr<SpellSession> register_spell_commands(CommandTable& table,
+                                                      SystemDictionaries system) {
+    auto session = std::make_shared<SpellSession>(std::move(system));
+    table.add("spell_check_from_word",
+              [session](Editor& ed) { check_from_next_word(ed, *session); });
+    table.add("spell_add_word", [session](Editor& ed) { add_word_and_check_on(ed, *session); });
+    table.add("spell_check_word", [session](Editor& ed) { check_word_at_cursor(ed, *session); });
+    return session;
+}
+
+}  // namespace kalmir::spell
