@@ -45,6 +45,7 @@ bool ask_spelling_path(Editor& ed) {
     field.width = path_field_width;
     const FieldOutcome outcome = edit_field(ed, field, path);
     draw_command_line(ed, ed.screen.command_text);
+    set_message_counter(ed, 0);  // the prompt is done with: the next message is timed anew
     if (outcome.result == FieldResult::escape) {
         show_function_key_line(ed);
         return false;
@@ -158,13 +159,14 @@ void walk_words(Editor& ed, SpellChecker& checker) {
         auto next = next_word_to_check(ed.lines, f.end, *at, margin);
         if (!next) break;
         at = next;
-        show_word(ed, *at);
         const CheckResult result = verdict_there(ed, checker, *at);
         if (result != CheckResult::accepted) {
+            show_word(ed, *at);
             report_stop(ed, checker, result);
             return;
         }
     }
+    show_word(ed, *at);
     finish_walk(ed, checker);
 }
 
