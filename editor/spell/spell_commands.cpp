@@ -207,6 +207,7 @@ std::shared_ptr<SpellSession> register_spell_commands(CommandTable& table,
               [session](Editor& ed) { check_from_next_word(ed, *session); });
     table.add("spell_add_word", [session](Editor& ed) { add_word_and_check_on(ed, *session); });
     table.add("spell_check_word", [session](Editor& ed) { check_word_at_cursor(ed, *session); });
+    table.hooks.give_up_spelling = [session](Editor&) { session->give_up(); };
     return session;
 }
 

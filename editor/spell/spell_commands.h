@@ -56,8 +56,9 @@ void add_word_and_check_on(Editor& ed, SpellSession& session);
 // Ctrl O: the word at the cursor alone.
 void check_word_at_cursor(Editor& ed, SpellSession& session);
 
-// Registers spell_check_from_word, spell_add_word and spell_check_word, sharing one
-// session whose checker finds the machine's dictionaries in `system`.
+// Registers spell_check_from_word, spell_add_word and spell_check_word, and fills the
+// give_up_spelling hook, all sharing one session whose checker finds the machine's
+// dictionaries in `system`.
 std::shared_ptr<SpellSession> register_spell_commands(
     CommandTable& table, SystemDictionaries system = SystemDictionaries::from_environment());
 

@@ -252,6 +252,17 @@ TEST_F(SpellKeys, AnAddListThatCannotTakeTheWordSaysSo) {
     EXPECT_EQ(add_list(), "");
 }
 
+TEST_F(SpellKeys, AMailMergeGivesTheCheckerUp) {
+    start({"we will write"});
+    press("Ctrl-O");
+    std::filesystem::remove_all(dir.path() / "dic");
+    press("Ctrl-O");  // resident: the dictionary is not read again
+    EXPECT_EQ(message(), spell::word_accepted);
+    run_hook(ed(), &Hooks::give_up_spelling);
+    press("Ctrl-O");
+    EXPECT_EQ(message(), spell::path_prompt);
+}
+
 // ---- finding the dictionary -------------------------------------------------------------
 
 TEST_F(SpellKeys, NoDictionaryAsksForItsDirectory) {
