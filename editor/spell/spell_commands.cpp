@@ -179,9 +179,11 @@ void check_from_next_word(Editor& ed, SpellSession& session) {
 void add_word_and_check_on(Editor& ed, SpellSession& session) {
     SpellChecker* checker = resident_checker(ed, session);
     if (!checker) return;
-    if (auto at = cursor_place(ed); at && checker->add_list_open()) {
+    // The add list has been opened again if a walk had closed it: when it is not open now,
+    // it cannot be, and the word is not skipped as if it had been added.
+    if (auto at = cursor_place(ed)) {
         const std::string_view word = word_there(ed, *at);
-        if (!word.empty() && checker->add(word) == AddStatus::write_failed) {
+        if (!word.empty() && checker->add(word) != AddStatus::added) {
             show_message(ed, add_list_unwritable);
             return;
         }

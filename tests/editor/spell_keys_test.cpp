@@ -250,6 +250,15 @@ TEST_F(SpellKeys, AnAddListThatCannotTakeTheWordSaysSo) {
     EXPECT_EQ(message(), spell::add_list_unwritable);
     EXPECT_EQ(cursor(), (std::pair{1, 1}));  // the walk did not go on
     EXPECT_EQ(add_list(), "");
+    // an add list that cannot be opened: the checks go on, the adding is refused
+    std::filesystem::remove(dir.path() / "dic" / "kalmir.add");
+    std::filesystem::create_directory(dir.path() / "dic" / "kalmir.add");
+    start({"Quorbix will write Xqzzy"});
+    press("Ctrl-Z");
+    EXPECT_EQ(message(), spell::add_list_unwritable);
+    press("Alt-Z");
+    EXPECT_EQ(message(), spell::word_not_found);
+    EXPECT_EQ(cursor(), (std::pair{1, 20}));
 }
 
 TEST_F(SpellKeys, AMailMergeGivesTheCheckerUp) {
