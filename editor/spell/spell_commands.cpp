@@ -125,23 +125,28 @@ void finish_walk(Editor& ed, SpellChecker& checker) {
     show_message(ed, walk_finished);
 }
 
-void report_stop(Editor& ed, SpellChecker& checker, CheckResult result) {
+// What the checker's verdict on a word says; a dictionary that could not be read gives the
+// checker up.
+void report_verdict(Editor& ed, SpellChecker& checker, CheckResult result) {
+    std::string_view message = word_accepted;
     switch (result) {
+        case CheckResult::accepted:
+            break;
         case CheckResult::not_found:
-            show_message(ed, word_not_found);
+            message = word_not_found;
             break;
         case CheckResult::repeated_word:
-            show_message(ed, word_repeated);
+            message = word_repeated;
+            break;
+        case CheckResult::unresolved_hyphenated:
+            message = hyphenated_unresolved;
             break;
         case CheckResult::dictionary_unreadable:
             checker.give_up();
-            show_message(ed, dictionary_unreadable);
-            break;
-        case CheckResult::unresolved_hyphenated:
-        case CheckResult::accepted:  // not a stop
-            show_message(ed, hyphenated_unresolved);
+            message = dictionary_unreadable;
             break;
     }
+    show_message(ed, message);
 }
 
 // Word after word from the word after the cursor, until a word the checker does not accept
@@ -162,7 +167,7 @@ void walk_words(Editor& ed, SpellChecker& checker) {
         const CheckResult result = verdict_there(ed, checker, *at);
         if (result != CheckResult::accepted) {
             show_word(ed, *at);
-            report_stop(ed, checker, result);
+            report_verdict(ed, checker, result);
             return;
         }
     }
@@ -195,11 +200,10 @@ void check_word_at_cursor(Editor& ed, SpellSession& session) {
     SpellChecker* checker = resident_checker(ed, session);
     if (!checker) return;
     auto at = cursor_place(ed);
-    const CheckResult result = at ? verdict_there(ed, *checker, *at) : CheckResult::accepted;
-    if (result == CheckResult::accepted || result == CheckResult::repeated_word)
-        show_message(ed, word_accepted);
-    else
-        report_stop(ed, *checker, result);
+    CheckResult result = at ? verdict_there(ed, *checker, *at) : CheckResult::accepted;
+    // one word alone is no doubled word
+    if (result == CheckResult::repeated_word) result = CheckResult::accepted;
+    report_verdict(ed, *checker, result);
 }
 
 std::shared_ptr<SpellSession> register_spell_commands(CommandTable& table,
