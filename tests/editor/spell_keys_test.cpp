@@ -193,6 +193,20 @@ TEST_F(SpellKeys, CheckerAnswersAsMessages) {
         press("Alt-Z");
         EXPECT_EQ(message(), c.alt_z) << c.text;
     }
+    // a doubled word across a line break, not across a blank or special line
+    struct Across {
+        std::vector<std::string> lines;
+        bool second_line_special;
+        std::string_view expected;
+    };
+    for (const auto& c : {Across{{"write the", "the letter"}, false, spell::word_repeated},
+                          Across{{"write the", "", "the letter"}, false, spell::walk_finished},
+                          Across{{"write", "the", "the letter"}, true, spell::walk_finished}}) {
+        start(c.lines);
+        if (c.second_line_special) ed().lines[h->line(2)].set_type(SpecialLineType::user_page);
+        press("Alt-Z");
+        EXPECT_EQ(message(), c.expected) << c.lines.size() << " lines";
+    }
     // Ctrl O on the second of two equal words accepts it
     start({"the the"});
     press("Alt-Z");
