@@ -20,11 +20,14 @@ constexpr int path_field_width = static_cast<int>(dflt::spell_path.size) - 1;
 // The row a word found below or above the window is shown on.
 constexpr int found_word_row = 10;
 
-// The right margin of the tab ruler: its "R" mark, the end of the text field without one.
+// The right margin of the tab ruler: its "R" mark (in either case), the end of the text
+// field without one.
 TextColumn right_margin(const Editor& ed) {
     const int capacity = ed.geometry.text_capacity;
-    for (int c = 1; c <= capacity && c <= 256; ++c)
-        if (ed.defaults.tab_ruler(c) == 'R') return TextColumn{c};
+    for (int c = 1; c <= capacity && c <= 256; ++c) {
+        const std::uint8_t mark = ed.defaults.tab_ruler(c);
+        if (mark == 'R' || mark == 'r') return TextColumn{c};
+    }
     return TextColumn{capacity};
 }
 
