@@ -143,6 +143,21 @@ TEST_F(SpellKeys, AltZStopsOnTheUnknownWordAndGoesOnAfterIt) {
     EXPECT_EQ(cursor(), (std::pair{3, 15}));
 }
 
+TEST_F(SpellKeys, TheRulersRightMarginDecidesWhatIsChecked) {
+    struct Case {
+        int right_margin;
+        std::string_view expected;  // "we will" then Xqzzy at column 20
+    };
+    for (const auto& c : {Case{20, spell::walk_finished}, Case{21, spell::word_not_found},
+                          Case{74, spell::word_not_found}}) {
+        start({"we will            Xqzzy"});
+        for (int col = 1; col <= 256; ++col)
+            ed().defaults.set_byte(dflt::tab_ruler, col == c.right_margin ? 'R' : ' ', col - 1);
+        press("Alt-Z");
+        EXPECT_EQ(message(), c.expected) << "R at " << c.right_margin;
+    }
+}
+
 TEST_F(SpellKeys, AWordBelowTheWindowIsShownOnRowTen) {
     std::vector<std::string> lines(60, "we will write");
     lines[39] = "we will wrte";
