@@ -34,8 +34,13 @@ class SpellSession {
   public:
     explicit SpellSession(SystemDictionaries system) : system_(std::move(system)) {}
 
+    // The checker working through `files`; made afresh for another editor's files (a
+    // command table outliving one editor and serving the next).
     SpellChecker& checker(const platform::DosFileSystem& files) {
-        if (!checker_) checker_.emplace(files, system_);
+        if (!checker_ || files_ != &files) {
+            checker_.emplace(files, system_);
+            files_ = &files;
+        }
         return *checker_;
     }
     // Closes the add list and the dictionary (a mail merge takes the place back).
@@ -47,6 +52,7 @@ class SpellSession {
   private:
     SystemDictionaries system_;
     std::optional<SpellChecker> checker_;
+    const platform::DosFileSystem* files_ = nullptr;
 };
 
 // Alt Z: the walk from the next word on.

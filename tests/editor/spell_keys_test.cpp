@@ -301,6 +301,30 @@ TEST_F(SpellKeys, AMailMergeGivesTheCheckerUp) {
     EXPECT_EQ(message(), spell::path_prompt);
 }
 
+TEST_F(SpellKeys, OneCommandTableServesOneEditorAfterAnother) {
+    CommandTable table = build_command_table();
+    spell::register_spell_commands(table, {{}, "en_US"});
+    std::filesystem::copy(walk_dictionary, dir.path() / "dic2");
+    for (const char* word : {"letter", "Xqzzy"}) {
+        // each editor with files of its own, the one before gone, and a spelling directory
+        // of its own
+        auto editor = std::make_unique<testing::EditorHarness>();
+        editor->ed->commands = &table;
+        editor->ed->defaults.set_text(dflt::spell_path,
+                                      (dir.path() / (word[0] == 'l' ? "dic" : "dic2")).string());
+        editor->add_file("T.TXT", {word});
+        init_screen(*editor->ed);
+        editor->type("Ctrl-O");
+        try {
+            edit_loop(*editor->ed, table);
+        } catch (const platform::InputExhausted&) {
+        }
+        EXPECT_EQ(editor->message().starts_with(spell::word_accepted),
+                  word == std::string("letter"))
+            << word;
+    }
+}
+
 // ---- finding the dictionary -------------------------------------------------------------
 
 TEST_F(SpellKeys, NoDictionaryAsksForItsDirectory) {
