@@ -125,8 +125,7 @@ void BM_AltZOverDocument(benchmark::State& state) {
     auto session = register_spell_commands(table, {{machine_dictionaries}, "en_US"});
     kalmir::Editor& ed = *h.ed;
     ed.commands = &table;
-    for (int c = 1; c <= 256; ++c)
-        ed.defaults.set_byte(kalmir::dflt::tab_ruler, c == right_margin ? 'R' : ' ', c - 1);
+    h.set_ruler("L" + std::string(right_margin - 2, ' ') + "R");
     auto dir = std::filesystem::temp_directory_path() / "kalmir-spell-bench";
     std::filesystem::create_directories(dir);
     ed.defaults.set_text(kalmir::dflt::spell_path, dir.string());

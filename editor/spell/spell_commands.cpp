@@ -20,17 +20,6 @@ constexpr int path_field_width = static_cast<int>(dflt::spell_path.size) - 1;
 // The row a word found below or above the window is shown on.
 constexpr int found_word_row = 10;
 
-// The right margin of the tab ruler: its "R" mark (in either case), the end of the text
-// field without one.
-TextColumn right_margin(const Editor& ed) {
-    const int capacity = ed.geometry.text_capacity;
-    for (int c = 1; c <= capacity && c <= 256; ++c) {
-        const std::uint8_t mark = ed.defaults.tab_ruler(c);
-        if (mark == 'R' || mark == 'r') return TextColumn{c};
-    }
-    return TextColumn{capacity};
-}
-
 bool names_a_directory(const Editor& ed, const std::string& path) {
     if (path.empty()) return true;  // the current directory
     auto found = ed.sys.files.find(path);
@@ -80,9 +69,10 @@ SpellChecker* resident_checker(Editor& ed, SpellSession& session) {
     }
 }
 
-// The cursor on a word: the window stays when the word's line is in it, otherwise it
-// shows the line on row 10 (within the file).
-void show_word(Editor& ed, WordPlace place) {
+// The cursor on a word (on the margin nearest to it, when it lies outside them): the window
+// stays when the word's line is in it, otherwise it shows the line on row 10 (within the
+// file). Returns the cursor's place.
+WordPlace show_word(Editor& ed, WordPlace place) {
     FileState& f = ed.cur();
     const RecordIndex last_top = std::max(f.first, f.end - (text_rows - 1));
     if (place.record < f.window_top || place.record >= f.window_top + text_rows) {
@@ -92,17 +82,23 @@ void show_word(Editor& ed, WordPlace place) {
         ed.screen.full_redraw = true;
     }
     f.cursor_row = static_cast<int>(place.record - f.window_top) + 1;
-    f.set_text_column(place.column);
+    const TextColumn column = std::max(ed.margins.left, std::min(place.column, ed.margins.right));
+    f.set_text_column(column);
+    return WordPlace{place.record, column};
 }
 
-// The cursor's place in the text, when it stands on a line of the file.
-std::optional<WordPlace> cursor_place(const Editor& ed) {
+// The word the cursor stands for, when it stands on a line of the file: where the last walk
+// stopped while the cursor is still where that walk left it, otherwise the cursor's place.
+std::optional<WordPlace> cursor_place(const Editor& ed, const SpellSession& session) {
     const FileState& f = ed.cur();
     if (f.cursor_row < screen_row::first_text || f.cursor_row > screen_row::last_text)
         return std::nullopt;
     const RecordIndex record = f.cursor_record();
     if (record <= f.first || record >= f.end) return std::nullopt;
-    return WordPlace{record, f.text_column()};
+    const WordPlace here{record, f.text_column()};
+    if (session.stop && session.stop->file == ed.files.current && session.stop->cursor == here)
+        return session.stop->word;
+    return here;
 }
 
 std::string_view word_there(const Editor& ed, WordPlace place) {
@@ -154,14 +150,18 @@ void report_verdict(Editor& ed, SpellChecker& checker, CheckResult result) {
 
 // Word after word from the word after the cursor, until a word the checker does not accept
 // or the end of the text.
-void walk_words(Editor& ed, SpellChecker& checker) {
+void walk_words(Editor& ed, SpellSession& session, SpellChecker& checker) {
     const FileState& f = ed.cur();
-    const TextColumn margin = right_margin(ed);
-    auto at = cursor_place(ed);
+    const TextColumn margin = ed.margins.right;
+    auto at = cursor_place(ed, session);
+    session.stop.reset();
     if (!at) {
         finish_walk(ed, checker);
         return;
     }
+    auto leave_cursor = [&] {
+        session.stop = SpellSession::Stop{ed.files.current, show_word(ed, *at), *at};
+    };
     for (bool first = true;; first = false) {
         if (!first && escape_pressed(ed)) break;
         auto next = next_word_to_check(ed.lines, f.end, *at, margin);
@@ -169,19 +169,19 @@ void walk_words(Editor& ed, SpellChecker& checker) {
         at = next;
         const CheckResult result = verdict_there(ed, checker, *at);
         if (result != CheckResult::accepted) {
-            show_word(ed, *at);
+            leave_cursor();
             report_verdict(ed, checker, result);
             return;
         }
     }
-    show_word(ed, *at);
+    leave_cursor();
     finish_walk(ed, checker);
 }
 
 }  // namespace
 
 void check_from_next_word(Editor& ed, SpellSession& session) {
-    if (SpellChecker* checker = resident_checker(ed, session)) walk_words(ed, *checker);
+    if (SpellChecker* checker = resident_checker(ed, session)) walk_words(ed, session, *checker);
 }
 
 void add_word_and_check_on(Editor& ed, SpellSession& session) {
@@ -189,20 +189,20 @@ void add_word_and_check_on(Editor& ed, SpellSession& session) {
     if (!checker) return;
     // The add list has been opened again if a walk had closed it: when it is not open now,
     // it cannot be, and the word is not skipped as if it had been added.
-    if (auto at = cursor_place(ed)) {
+    if (auto at = cursor_place(ed, session)) {
         const std::string_view word = word_there(ed, *at);
         if (!word.empty() && checker->add(word) != AddStatus::added) {
             show_message(ed, add_list_unwritable);
             return;
         }
     }
-    walk_words(ed, *checker);
+    walk_words(ed, session, *checker);
 }
 
 void check_word_at_cursor(Editor& ed, SpellSession& session) {
     SpellChecker* checker = resident_checker(ed, session);
     if (!checker) return;
-    auto at = cursor_place(ed);
+    auto at = cursor_place(ed, session);
     CheckResult result = at ? verdict_there(ed, *checker, *at) : CheckResult::accepted;
     // one word alone is no doubled word
     if (result == CheckResult::repeated_word) result = CheckResult::accepted;

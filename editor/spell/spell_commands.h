@@ -11,6 +11,7 @@
 
 #include "editor/spell/dictionary_files.h"
 #include "editor/spell/spell_checker.h"
+#include "editor/spell/spell_walk.h"
 #include "editor/state/commands.h"
 
 namespace kalmir::spell {
@@ -48,6 +49,15 @@ class SpellSession {
         if (checker_) checker_->give_up();
     }
     bool add_list_open() const { return checker_ && checker_->add_list_open(); }
+
+    // Where the last walk left the cursor, and the word it stands for there: a word that
+    // begins left of the left margin is shown with the cursor on the margin.
+    struct Stop {
+        int file = 0;
+        WordPlace cursor;
+        WordPlace word;
+    };
+    std::optional<Stop> stop;
 
   private:
     SystemDictionaries system_;

@@ -50,6 +50,8 @@ class SpellKeys : public ::testing::Test {
         h->ed->defaults.set_text(dflt::spell_path,
                                  spell_path.empty() ? dictionary_dir() : spell_path);
         h->add_file("T.TXT", lines);
+        // margins 1 and 74: the cursor may stand on every word the walk finds
+        h->set_ruler("L" + std::string(72, ' ') + "R");
         init_screen(ed());
     }
     // The keys, run through the edit loop until they are used up.
@@ -151,11 +153,28 @@ TEST_F(SpellKeys, TheRulersRightMarginDecidesWhatIsChecked) {
     for (const auto& c : {Case{20, spell::walk_finished}, Case{21, spell::word_not_found},
                           Case{74, spell::word_not_found}}) {
         start({"we will            Xqzzy"});
-        for (int col = 1; col <= 256; ++col)
-            ed().defaults.set_byte(dflt::tab_ruler, col == c.right_margin ? 'R' : ' ', col - 1);
+        h->set_ruler("L" + std::string(static_cast<std::size_t>(c.right_margin - 2), ' ') + "R");
         press("Alt-Z");
         EXPECT_EQ(message(), c.expected) << "R at " << c.right_margin;
     }
+}
+
+TEST_F(SpellKeys, AWordLeftOfTheLeftMarginIsTheOneTheKeysActOn) {
+    start({"we will", "Qu to write"});
+    h->set_ruler("    L" + std::string(68, ' ') + "R");
+    press("Alt-Z");
+    EXPECT_EQ(message(), spell::word_not_found);
+    EXPECT_EQ(cursor(), (std::pair{2, 5}));  // on the margin, in "to"
+    press("Ctrl-O");
+    EXPECT_EQ(message(), spell::word_not_found) << "Ctrl O checks Qu";
+    press("Ctrl-Z");
+    EXPECT_EQ(add_list(), "Qu\r\n");
+    EXPECT_EQ(message(), spell::walk_finished);
+    // back on the margin after the walk has gone on, the cursor stands for "to"
+    ed().cur().cursor_row = 3;
+    ed().cur().set_text_column(TextColumn{5});
+    press("Ctrl-O");
+    EXPECT_EQ(message(), spell::word_accepted);
 }
 
 TEST_F(SpellKeys, AWordBelowTheWindowIsShownOnRowTen) {
