@@ -10,6 +10,7 @@
 #include "editor/format/sentence_end.h"
 #include "editor/format/tab_mode.h"
 #include "editor/keys/keyboard_commands.h"
+#include "editor/spell/spell_commands.h"
 
 namespace kalmir {
 namespace {
@@ -67,10 +68,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "stop_printing",
     // editor/merge
     "insert_mail_merge_definition",
-    // editor/spell
-    "spell_check_from_word",
-    "spell_add_word",
-    "spell_check_word",
     // editor/config: defaults panels and storage, database import
     "modify_defaults",
     "save_defaults",
@@ -92,6 +89,7 @@ CommandTable build_command_table() {
     register_ruler_commands(table);
     register_reformat_commands(table);
     register_editing_commands(table);
+    spell::register_spell_commands(table);
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;

@@ -1,6 +1,8 @@
 // Checking the spelling of a 1 MB document with no errors, word by word as the check walk
 // goes (next word start, the word, the word before it, the verdict): words per second, with
-// the machine's English dictionary. Also the walk alone and the loading of the dictionary.
+// the machine's English dictionary; the same document walked by Alt Z in the editor, from
+// its first line to "Spell Warden Finished.". Also the walk alone and the loading of the
+// dictionary.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/screen/screen.h"
 #include "editor/spell/spell_checker.h"
+#include "editor/spell/spell_commands.h"
 #include "editor/spell/spell_words.h"
+#include "tests/support/editor_harness.h"
 
 namespace {
 
@@ -109,6 +114,41 @@ void BM_CheckDocument(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(target_bytes));
 }
 BENCHMARK(BM_CheckDocument)->Unit(benchmark::kMillisecond);
+
+// Alt Z in an editor holding the document, the ruler's right margin at 65 as the lines are
+// made for: every word but the first is checked (the walk starts after the cursor's word).
+void BM_AltZOverDocument(benchmark::State& state) {
+    if (!have_english()) return state.SkipWithError("no en_US dictionary on this machine");
+    const auto& lines = document();
+    kalmir::testing::EditorHarness h(kalmir::testing::EditorSetup{.records = lines.size() + 16});
+    kalmir::CommandTable table = kalmir::build_command_table();
+    auto session = register_spell_commands(table, {{machine_dictionaries}, "en_US"});
+    kalmir::Editor& ed = *h.ed;
+    ed.commands = &table;
+    h.set_ruler("L" + std::string(right_margin - 2, ' ') + "R");
+    auto dir = std::filesystem::temp_directory_path() / "kalmir-spell-bench";
+    std::filesystem::create_directories(dir);
+    ed.defaults.set_text(kalmir::dflt::spell_path, dir.string());
+    h.add_file("BENCH.TXT", lines);
+    kalmir::init_screen(ed);
+    ed.screen.active = true;
+    const std::size_t words = walk(lines, [](std::string_view, std::string_view) {}) - 1;
+    std::size_t checked = 0;
+    for (auto _ : state) {
+        kalmir::FileState& f = ed.cur();
+        f.window_top = f.first;
+        f.cursor_row = 2;
+        f.set_text_column(kalmir::TextColumn{1});
+        check_from_next_word(ed, *session);
+        if (h.message().rfind(walk_finished, 0) != 0)
+            return state.SkipWithError("the walk stopped before the end");
+        checked += words;
+    }
+    state.counters["words/s"] =
+        benchmark::Counter(static_cast<double>(checked), benchmark::Counter::kIsRate);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(target_bytes));
+}
+BENCHMARK(BM_AltZOverDocument)->Unit(benchmark::kMillisecond);
 
 void BM_WalkOnly(benchmark::State& state) {
     const auto& lines = document();

@@ -24,6 +24,8 @@ struct Hooks {
     Command check_merge_print_key;
     // The /help option: the help-file browser of the command line, as the editor starts.
     Command help_file_browser;
+    // A mail merge takes the spelling checker's place: its add list and dictionary closed.
+    Command give_up_spelling;
 };
 
 // The names of the hooks left empty.
