@@ -1,5 +1,8 @@
 #include "editor/core/edit_loop.h"
 
+#include <new>
+#include <string>
+
 #include "editor/editing/typing.h"
 #include "editor/keys/help_screens.h"
 #include "editor/keys/key_tables.h"
@@ -27,6 +30,13 @@ void type_or_refuse(Editor& ed, std::uint8_t c) {
         return;
     }
     type_character(ed, c);
+}
+
+// A command the system ran out of memory in ends as a failed command does: the line store
+// and the records change only once their memory is there, so the text is as it was.
+void report_out_of_memory(Editor& ed) {
+    ed.screen.full_redraw = true;
+    report_abort(ed, AbortToLoop{std::string(not_enough_memory_remaining), true});
 }
 
 }  // namespace
@@ -78,6 +88,8 @@ void edit_loop(Editor& ed, const CommandTable& commands) {
         if (!ed.toggles.cursor_on_text) dispatch_key(ed, commands, key::esc);
     } catch (const AbortToLoop& abort) {
         report_abort(ed, abort);
+    } catch (const std::bad_alloc&) {
+        report_out_of_memory(ed);
     } catch (const EndEditLoop&) {
         ed.files.files.clear();
     }
@@ -88,6 +100,8 @@ void edit_loop(Editor& ed, const CommandTable& commands) {
             dispatch_key(ed, commands, key);
         } catch (const AbortToLoop& abort) {
             report_abort(ed, abort);
+        } catch (const std::bad_alloc&) {
+            report_out_of_memory(ed);
         } catch (const EndEditLoop&) {
             break;
         }

@@ -12,6 +12,7 @@
 #include "editor/screen/screen.h"
 #include "editor/state/editor.h"
 #include "platform/memory_setting.h"
+#include "platform/page_buffer.h"
 
 namespace kalmir {
 namespace {
@@ -176,8 +177,8 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
     apply_display_options(opt, sys.console.colour_adapter(), defaults);
 
     const Geometry geometry = record_geometry(opt, defaults);
-    const MemoryPlan plan =
-        MemoryPlan::make(*memory, defaults.read_buffer_k(), geometry.record_size);
+    MemoryPlan plan = MemoryPlan::make(*memory, defaults.read_buffer_k(), geometry.record_size);
+    plan.system_bytes = platform::memory_available();
     if (plan.status != PlanStatus::ok) {
         say(sys, "\r\nInsufficient buffer space to process file\r\n\r\n");
         return 0;
