@@ -43,14 +43,15 @@ void report_out_of_memory(Editor& ed) {
 
 void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
     auto& kb = ed.keyboard;
-    // Ctrl Y reaches the loop only when there is no Y macro to play.
-    if (key == no_op_key || key == key::ctrl_y) return;
+    if (key == no_op_key) return;
     if (kb.swallow_blank) {
         kb.swallow_blank = false;
         if (!is_special_key(key) && platform::char_of(key) == ' ') return;
     }
     if (kb.merge_printing) run_hook(ed, &Hooks::check_merge_print_key);
     if (ed.screen.banner_showing && key != key::esc) dismiss_startup_banner(ed);
+    // Ctrl Y reaches the loop only when there is no Y macro to play; it does nothing more.
+    if (key == key::ctrl_y) return;
     // Enter during literal entry of a macro only ends the literal entry.
     if (kb.literal_entry && key == key::enter) {
         end_literal_entry(ed);
