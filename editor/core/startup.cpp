@@ -35,11 +35,13 @@ int input_parameter_error(platform::Services& sys) {
 
 OptionEnvironment option_environment(platform::Services& sys, DefaultsRecord& defaults) {
     OptionEnvironment env;
-    env.exists = [&sys](const std::string& name) { return sys.files.find(name).ok(); };
-    env.is_directory = [&sys](const std::string& name) {
-        auto found = sys.files.find(name);
-        return found && (found.value.attributes & platform::dos_attr::directory);
+    auto directory = [&sys](const std::string& name) -> std::optional<bool> {
+        auto found = sys.files.find(sys.files.match_case(name));
+        if (!found) return std::nullopt;
+        return (found.value.attributes & platform::dos_attr::directory) != 0;
     };
+    env.is_file = [directory](const std::string& name) { return directory(name) == false; };
+    env.is_directory = [directory](const std::string& name) { return directory(name) == true; };
     env.load_all_defaults = [&sys, &defaults](const std::string& name) {
         return read_defaults_file(sys.files, name, DefaultsPart::full, defaults);
     };
@@ -170,6 +172,9 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
     ParsedCommandLine parsed = parse_command_line(args, option_environment(sys, defaults));
     if (parsed.error) return input_parameter_error(sys);
     StartupOptions& opt = parsed.options;
+    // A name typed in another case than the disk's finds the file (the only one that
+    // differs only in case); a new file keeps the case it was given.
+    if (opt.no_name != FileOrigin::no_name) opt.file_name = sys.files.match_case(opt.file_name);
     if (!opt.pdefault_file.empty() &&
         !read_defaults_file(sys.files, opt.pdefault_file, DefaultsPart::printer, defaults)) {
         return input_parameter_error(sys);

@@ -87,6 +87,9 @@ SpecCheck check_file_spec(const platform::DosFileSystem& files, std::string_view
         return SpecCheck::illegal_drive;
     }
     if (!files.free_space(name)) return SpecCheck::cannot_access;
+    // in any letter case, as DOS names are
+    const std::string on_disk = files.match_case(name);
+    name = on_disk;
     if (auto found = files.find(name)) {
         return (found.value.attributes & platform::dos_attr::directory) ? SpecCheck::directory
                                                                         : SpecCheck::exists;
@@ -120,7 +123,10 @@ void create_empty_file(Editor& ed, std::string name, FileOrigin origin) {
     ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
 }
 
-LoadResult load_file(Editor& ed, const LoadRequest& req) {
+LoadResult load_file(Editor& ed, const LoadRequest& request) {
+    // the file as the disk spells it, when the name was typed in another case
+    LoadRequest req = request;
+    if (is_valid_file_name(req.name)) req.name = ed.sys.files.match_case(req.name);
     const bool new_slot = req.mode == LoadMode::new_file;
     auto failed = [](LoadStatus status, platform::DosError error = platform::DosError::none) {
         LoadResult r;
