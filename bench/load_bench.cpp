@@ -1,11 +1,14 @@
-// Loading and re-streaming a 50 MB text file, and inserting and deleting lines at the start,
-// middle and end of a 50 MB document. Reports MB/s and the peak resident memory.
+// Loading 50 MB and 200 MB text files side by side (throughput, and the peak resident memory
+// of a process that loads the file once), re-streaming a 50 MB text, and inserting and deleting
+// lines at the start, middle and end of a 50 MB document.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -21,32 +24,35 @@ namespace {
 using namespace kalmir;
 using testing::EditorSetup;
 
-constexpr std::size_t target_bytes = 50u << 20;
-
-// A text of sentences in lines of 40..100 characters, CR LF ended, with a marker now and then.
-const std::string& document_path() {
-    static const std::string path = [] {
-        std::string p = (std::filesystem::temp_directory_path() / "kalmir-bench-50mb.txt").string();
-        if (std::filesystem::exists(p) && std::filesystem::file_size(p) >= target_bytes) return p;
-        std::mt19937 rng(1);
-        const char* words[] = {"the",     "quick",  "brown",     "fox",       "jumps",
-                               "over",    "lazy",   "dog",       "letter",    "office",
-                               "printer", "margin", "paragraph", "Sincerely,"};
-        std::string text;
-        text.reserve(target_bytes + 200);
-        while (text.size() < target_bytes) {
-            std::size_t len = 40 + rng() % 61, start = text.size();
-            while (text.size() - start < len) {
-                if (rng() % 50 == 0) text += "\xFF\x03";
-                text += words[rng() % std::size(words)];
-                text += ' ';
-            }
-            text += "\r\n";
+// A text of `mb` megabytes of sentences in lines of 40..100 characters, CR LF ended, with a
+// marker now and then (made once, kept in the temporary directory).
+const std::string& document_path(std::size_t mb = 50) {
+    static std::map<std::size_t, std::string> made;
+    auto& path = made[mb];
+    if (!path.empty()) return path;
+    const std::size_t target_bytes = mb << 20;
+    path =
+        (std::filesystem::temp_directory_path() / ("kalmir-bench-" + std::to_string(mb) + "mb.txt"))
+            .string();
+    if (std::filesystem::exists(path) && std::filesystem::file_size(path) >= target_bytes)
+        return path;
+    std::mt19937 rng(1);
+    const char* words[] = {"the",     "quick",  "brown",     "fox",       "jumps",
+                           "over",    "lazy",   "dog",       "letter",    "office",
+                           "printer", "margin", "paragraph", "Sincerely,"};
+    std::string text;
+    text.reserve(target_bytes + 200);
+    while (text.size() < target_bytes) {
+        std::size_t len = 40 + rng() % 61, start = text.size();
+        while (text.size() - start < len) {
+            if (rng() % 50 == 0) text += "\xFF\x03";
+            text += words[rng() % std::size(words)];
+            text += ' ';
         }
-        std::ofstream(p, std::ios::binary)
-            .write(text.data(), static_cast<std::streamsize>(text.size()));
-        return p;
-    }();
+        text += "\r\n";
+    }
+    std::ofstream(path, std::ios::binary)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
     return path;
 }
 
@@ -59,29 +65,49 @@ long peak_rss_kb() {
 using testing::EditorHarness;
 
 // An editor with the default memory and the largest read buffer, holding the document.
-std::unique_ptr<EditorHarness> load_document() {
+std::unique_ptr<EditorHarness> load_document(std::size_t mb = 50) {
     const Geometry g = Geometry::make(100, 6);
     auto h = std::make_unique<EditorHarness>(EditorSetup{
         .geometry = g,
         .records = MemoryPlan::make(MemoryPlan::default_memory, 9, g.record_size).line_area_records,
         .read_buffer_k = 9});
     LoadRequest req;
-    req.name = document_path();
+    req.name = document_path(mb);
     auto r = load_file(*h->ed, req);
     if (r.status != LoadStatus::ok) throw std::runtime_error("load failed");
     return h;
 }
 
-void BM_Load50MB(benchmark::State& state) {
-    const auto size = std::filesystem::file_size(document_path());
-    for (auto _ : state) {
-        auto doc = load_document();
+// The peak resident memory, in MB, of a fresh process that loads the document once.
+double peak_mb_of_one_load(std::size_t mb) {
+    document_path(mb);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto doc = load_document(mb);
         benchmark::DoNotOptimize(doc->ed->lines.size());
+        ::_exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_Load(benchmark::State& state) {
+    const auto mb = static_cast<std::size_t>(state.range(0));
+    const auto size = std::filesystem::file_size(document_path(mb));
+    for (auto _ : state) {
+        auto doc = load_document(mb);
+        benchmark::DoNotOptimize(doc->ed->lines.size());
+        state.PauseTiming();  // giving the memory back is not part of the load
+        doc.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
-    state.counters["peak_rss_MB"] = static_cast<double>(peak_rss_kb()) / 1024.0;
+    state.counters["file_MB"] = static_cast<double>(size) / (1 << 20);
+    state.counters["peak_rss_MB"] = peak_mb_of_one_load(mb);
 }
-BENCHMARK(BM_Load50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Load)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_Stream50MB(benchmark::State& state) {
     auto doc = load_document();

@@ -149,7 +149,8 @@ LoadResult load_file(Editor& ed, const LoadRequest& request) {
     auto opened = ed.sys.files.open(req.name, platform::OpenMode::read);
     if (!opened) return failed(LoadStatus::dos_error, opened.error);
     platform::DosFile file = std::move(opened.value);
-    FileSource source(file);
+    // read ahead in large blocks; the read buffer's chunks are served from them
+    FileSource source(file, std::size_t{256} << 10);
 
     const RecordIndex first = ed.lines.end();
     const RecordIndex at = new_slot ? first + 1 : req.insert_at;
