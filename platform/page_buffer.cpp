@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t huge_page = std::size_t{2} << 20;
+constexpr std::size_t commit_step = std::size_t{2} << 20;
 constexpr std::size_t smallest_reserve = std::size_t{1} << 20;
 
 std::size_t page_size() {
@@ -49,9 +49,6 @@ PageBuffer::PageBuffer(std::size_t bytes, std::size_t commit_limit) : limit_(com
         p = bytes >= smallest_reserve ? reserve_range(bytes) : nullptr;
         if (!p) return;
     }
-#ifdef MADV_HUGEPAGE
-    if (bytes >= huge_page) ::madvise(p, bytes, MADV_HUGEPAGE);
-#endif
     data_ = static_cast<std::uint8_t*>(p);
     reserved_ = bytes;
 }
@@ -82,9 +79,9 @@ void PageBuffer::commit(std::size_t bytes) {
     if (bytes <= committed_) return;
     const std::size_t page = page_size();
     const std::size_t need = round_up(bytes, page);
-    // Whole huge pages at a time (a few system calls for hundreds of megabytes), within the
+    // 2 MB at a time (a few hundred system calls for hundreds of megabytes), within the
     // reserve and the limit.
-    std::size_t upto = std::min(round_up(bytes, huge_page), round_up(reserved_, page));
+    std::size_t upto = std::min(round_up(bytes, commit_step), round_up(reserved_, page));
     if (limit_ != no_limit) upto = std::min(upto, round_up(limit_, page));
     auto make_usable = [&](std::size_t end) {
         return ::mprotect(data_ + committed_, end - committed_, PROT_READ | PROT_WRITE) == 0;
@@ -94,6 +91,11 @@ void PageBuffer::commit(std::size_t bytes) {
         if (upto == need || !make_usable(need)) throw std::bad_alloc();
         upto = need;
     }
+#ifdef MADV_POPULATE_WRITE
+    // the pages of the step taken in one call rather than one fault per page as they are
+    // filled (where the system cannot, they come as they are touched)
+    ::madvise(data_ + committed_, upto - committed_, MADV_POPULATE_WRITE);
+#endif
     committed_ = upto;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // PageBuffer: one block of address space reserved once and filled from its start, whose
 // pages are taken from the system only as the block is committed, so that it never moves
-// or copies as it grows. In huge pages where the system offers them, so that filling
-// hundreds of megabytes of text does not cost a page fault every 4 KB. Committed pages
+// or copies as it grows. Each step of memory taken is made present in one call, so that
+// filling hundreds of megabytes of text does not cost a page fault every 4 KB. (Huge pages
+// are not asked for: on a busy machine the system stalls to assemble them.) Committed pages
 // start as zero; the block frees itself.
 #include <cstddef>
 #include <cstdint>
