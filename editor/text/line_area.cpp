@@ -42,13 +42,16 @@ void LineArea::move_gap(std::size_t to) {
 void LineArea::reserve_more(std::size_t count) {
     if (count > free_records()) throw std::length_error("LineArea full");
     if (gap_size_ >= count) return;
-    // Grow at least twice as large (so the records after the gap seldom move), or, when the
-    // system will not give that much, by what is needed.
+    // With records after the gap, grow to twice the size, so that they seldom move; with
+    // none (text arriving at the end, as in a load) nothing moves, and the area grows by
+    // steps of about 2 MB, so that it holds little more memory than its records need. When
+    // the system will not give that much, grow by what is needed.
     const std::size_t needed = size_ + count;
-    const std::size_t doubled =
-        std::min(std::max({(size_ + gap_size_) * 2, needed, std::size_t{64}}), capacity_);
+    const std::size_t physical = size_ + gap_size_;
+    const std::size_t step = std::max<std::size_t>((std::size_t{2} << 20) / rs_, 64);
+    const std::size_t grown = gap_start_ == size_ ? physical + step : physical * 2;
     try {
-        reserve(doubled);
+        reserve(std::min(std::max(grown, needed), capacity_));
     } catch (const std::bad_alloc&) {
         reserve(needed);
     }
