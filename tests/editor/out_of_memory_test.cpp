@@ -106,7 +106,7 @@ class OutOfMemoryInACommand : public ::testing::Test {
     EditorHarness h{{.records = 100000, .system_bytes = 64 * record_bytes}};
     CommandTable commands = [] {
         CommandTable table = build_command_table();
-        // F5 and F6 (not built yet) stand for commands that run out of memory
+        // F5 and F6 stand for commands that run out of memory
         table.add("delete_line", [](Editor& ed) {
             ed.lines.insert_blank(ed.cur().first + 1, 1000);
             ed.cur().end += 1000;
