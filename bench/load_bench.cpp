@@ -1,11 +1,14 @@
-// Loading and re-streaming a 50 MB text file, and inserting and deleting lines at the start,
-// middle and end of a 50 MB document. Reports MB/s and the peak resident memory.
+// Loading 50 MB and 200 MB text files side by side (throughput, and the peak resident memory
+// of a process that loads the file once), re-streaming a 50 MB text, and inserting and deleting
+// lines at the start, middle and end of a 50 MB document.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -25,16 +28,36 @@ long peak_rss_kb() {
     return u.ru_maxrss;
 }
 
-void BM_Load50MB(benchmark::State& state) {
-    const auto size = std::filesystem::file_size(document_path());
-    for (auto _ : state) {
-        auto doc = load_document();
+// The peak resident memory, in MB, of a fresh process that loads the document once.
+double peak_mb_of_one_load(std::size_t mb) {
+    document_path(mb);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto doc = load_document(mb);
         benchmark::DoNotOptimize(doc->ed->lines.size());
+        ::_exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_Load(benchmark::State& state) {
+    const auto mb = static_cast<std::size_t>(state.range(0));
+    const auto size = std::filesystem::file_size(document_path(mb));
+    for (auto _ : state) {
+        auto doc = load_document(mb);
+        benchmark::DoNotOptimize(doc->ed->lines.size());
+        state.PauseTiming();  // giving the memory back is not part of the load
+        doc.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
-    state.counters["peak_rss_MB"] = static_cast<double>(peak_rss_kb()) / 1024.0;
+    state.counters["file_MB"] = static_cast<double>(size) / (1 << 20);
+    state.counters["peak_rss_MB"] = peak_mb_of_one_load(mb);
 }
-BENCHMARK(BM_Load50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Load)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_Stream50MB(benchmark::State& state) {
     auto doc = load_document();

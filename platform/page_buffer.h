@@ -1,16 +1,25 @@
 #pragma once
-// PageBuffer: a large block of memory straight from the system, in huge pages where the
-// system offers them, so that filling hundreds of megabytes of text does not cost a page
-// fault every 4 KB. Its contents start undefined (zero in practice); it frees itself.
+// PageBuffer: one block of address space reserved once and filled from its start, whose
+// pages are taken from the system only as the block is committed, so that it never moves
+// or copies as it grows. Each step of memory taken is made present in one call, so that
+// filling hundreds of megabytes of text does not cost a page fault every 4 KB. (Huge pages
+// are not asked for: on a busy machine the system stalls to assemble them.) Committed pages
+// start as zero; the block frees itself.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace platform {
 
 class PageBuffer {
   public:
+    static constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
+
     PageBuffer() = default;
-    explicit PageBuffer(std::size_t bytes);
+    // Reserves address space for up to `bytes`: less when the system has not that much to
+    // give (capacity() tells), then leaving as much again for the rest of the program.
+    // Commits never go beyond `commit_limit` bytes (a machine with less memory, in tests).
+    explicit PageBuffer(std::size_t bytes, std::size_t commit_limit = no_limit);
     PageBuffer(PageBuffer&& other) noexcept;
     PageBuffer& operator=(PageBuffer&& other) noexcept;
     PageBuffer(const PageBuffer&) = delete;
@@ -18,12 +27,23 @@ class PageBuffer {
     ~PageBuffer();
 
     std::uint8_t* data() const { return data_; }
-    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return reserved_; }
+    std::size_t committed() const { return committed_; }
+
+    // Makes the first `bytes` usable (never beyond the capacity). Throws std::bad_alloc,
+    // with nothing changed, when the system will not give the memory.
+    void commit(std::size_t bytes);
 
   private:
     void release();
     std::uint8_t* data_ = nullptr;
-    std::size_t size_ = 0;
+    std::size_t reserved_ = 0;
+    std::size_t committed_ = 0;
+    std::size_t limit_ = no_limit;
 };
+
+// The memory the system can still give a process (available memory and free swap), or
+// no_limit when it does not say.
+std::size_t memory_available();
 
 }  // namespace platform

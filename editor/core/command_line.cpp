@@ -1,5 +1,6 @@
 #include "editor/core/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -106,12 +107,19 @@ struct CommandTail {
     }
 };
 
+// A word is taken whole as a file name when it names an existing file, or when the part
+// before its last "/" is an existing directory other than "/" alone. An existing directory
+// never makes a word a file name (it cannot be edited): "/bin" is the option "/bi".
 bool taken_whole(const std::string& word, const OptionEnvironment& env) {
     if (word.find('/') == std::string::npos && word.find('\\') == std::string::npos) return false;
-    if (env.exists && env.exists(word)) return true;
+    if (env.is_file && env.is_file(word)) return true;
     const auto slash = word.find_last_of('/');
     return slash != std::string::npos && slash > 0 && env.is_directory &&
            env.is_directory(word.substr(0, slash));
+}
+
+bool holds_blank(const std::string& word) {
+    return word.find_first_of(" \t") != std::string::npos;
 }
 
 CommandTail join_words(std::span<const std::string> words, const OptionEnvironment& env) {
@@ -260,6 +268,12 @@ ParsedCommandLine parse_command_line(std::span<const std::string> words,
                                      const OptionEnvironment& env) {
     ParsedCommandLine result;
     StartupOptions& o = result.options;
+    // A word with a blank in it (a quoted name) would be split into other words here, and
+    // so open another file: it is refused instead.
+    if (std::any_of(words.begin(), words.end(), holds_blank)) {
+        result.error = true;
+        return result;
+    }
     CommandTail tail = join_words(words, env);
     result.error = !read_options(tail, o, env) || !read_file_name(tail.text, o);
     if (!result.error) o.partial = o.from_line > 0 || o.for_count != read_to_end;

@@ -9,11 +9,11 @@
 
 namespace kalmir {
 
-// How the parser reaches the machine: whether a name is an existing file or directory
-// (for words that are taken whole as file names), and loading of a defaults file
-// (true when it was read).
+// How the parser reaches the machine: whether a name is an existing file (not a directory)
+// or an existing directory, in any letter case (for words that are taken whole as file
+// names), and loading of a defaults file (true when it was read).
 struct OptionEnvironment {
-    std::function<bool(const std::string&)> exists;
+    std::function<bool(const std::string&)> is_file;
     std::function<bool(const std::string&)> is_directory;
     std::function<bool(const std::string&)> load_all_defaults;  // "name.klm"
 };
@@ -24,7 +24,8 @@ struct ParsedCommandLine {
 };
 
 // Reads the command words (without the program name). The tail is lower-cased only for
-// matching options; names keep their case.
+// matching options; names keep their case. A word holding a blank is a name kept whole,
+// which no file name can be: an error.
 ParsedCommandLine parse_command_line(std::span<const std::string> words,
                                      const OptionEnvironment& env);
 

@@ -1,6 +1,8 @@
 #include "editor/core/edit_loop.h"
 
 #include <exception>
+#include <new>
+#include <string>
 
 #include "editor/editing/typing.h"
 #include "editor/files/emergency_save.h"
@@ -47,12 +49,18 @@ struct EndRequestsTaken {
 
 void run_edit_loop(Editor& ed, const CommandTable& commands);
 
+// A command the system ran out of memory in ends as a failed command does: the line store
+// and the records change only once their memory is there, so the text is as it was.
+void report_out_of_memory(Editor& ed) {
+    ed.screen.full_redraw = true;
+    report_abort(ed, AbortToLoop{std::string(not_enough_memory_remaining), true});
+}
+
 }  // namespace
 
 void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
     auto& kb = ed.keyboard;
-    // Ctrl Y reaches the loop only when there is no Y macro to play.
-    if (key == no_op_key || key == key::ctrl_y) return;
+    if (key == no_op_key) return;
     // Another cursor line than at the last key: its first change is kept in the whoops ring.
     if (!ed.files.empty()) ed.whoops.note_cursor_line(ed.cur().cursor_record());
     if (kb.swallow_blank) {
@@ -61,6 +69,8 @@ void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
     }
     if (kb.merge_printing) run_hook(ed, &Hooks::check_merge_print_key);
     if (ed.screen.banner_showing && key != key::esc) dismiss_startup_banner(ed);
+    // Ctrl Y reaches the loop only when there is no Y macro to play; it does nothing more.
+    if (key == key::ctrl_y) return;
     // Enter during literal entry of a macro only ends the literal entry.
     if (kb.literal_entry && key == key::enter) {
         end_literal_entry(ed);
@@ -115,6 +125,8 @@ void run_edit_loop(Editor& ed, const CommandTable& commands) {
         if (!ed.toggles.cursor_on_text) dispatch_key(ed, commands, key::esc);
     } catch (const AbortToLoop& abort) {
         report_abort(ed, abort);
+    } catch (const std::bad_alloc&) {
+        report_out_of_memory(ed);
     } catch (const EndEditLoop&) {
         ed.files.files.clear();
     }
@@ -125,6 +137,8 @@ void run_edit_loop(Editor& ed, const CommandTable& commands) {
             dispatch_key(ed, commands, key);
         } catch (const AbortToLoop& abort) {
             report_abort(ed, abort);
+        } catch (const std::bad_alloc&) {
+            report_out_of_memory(ed);
         } catch (const EndEditLoop&) {
             break;
         }

@@ -12,6 +12,7 @@
 #include "editor/screen/screen.h"
 #include "editor/state/editor.h"
 #include "platform/memory_setting.h"
+#include "platform/page_buffer.h"
 
 namespace kalmir {
 namespace {
@@ -34,11 +35,13 @@ int input_parameter_error(platform::Services& sys) {
 
 OptionEnvironment option_environment(platform::Services& sys, DefaultsRecord& defaults) {
     OptionEnvironment env;
-    env.exists = [&sys](const std::string& name) { return sys.files.find(name).ok(); };
-    env.is_directory = [&sys](const std::string& name) {
-        auto found = sys.files.find(name);
-        return found && (found.value.attributes & platform::dos_attr::directory);
+    auto directory = [&sys](const std::string& name) -> std::optional<bool> {
+        auto found = sys.files.find(sys.files.match_case(name));
+        if (!found) return std::nullopt;
+        return (found.value.attributes & platform::dos_attr::directory) != 0;
     };
+    env.is_file = [directory](const std::string& name) { return directory(name) == false; };
+    env.is_directory = [directory](const std::string& name) { return directory(name) == true; };
     env.load_all_defaults = [&sys, &defaults](const std::string& name) {
         return read_defaults_file(sys.files, name, DefaultsPart::full, defaults);
     };
@@ -151,6 +154,14 @@ bool open_first_file(Editor& ed) {
     return false;
 }
 
+// The print-only start (/print, /lprint, /pprint) prints the file read and ends. Until
+// printing from the command line is built, it ends saying so, with a status a script sees
+// as a failure.
+int print_and_exit(Editor& ed) {
+    say_line(ed.sys, not_yet_available_message);
+    return 1;
+}
+
 }  // namespace
 
 int run_kalmir(std::span<const std::string> args, platform::Services& sys,
@@ -169,6 +180,9 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
     ParsedCommandLine parsed = parse_command_line(args, option_environment(sys, defaults));
     if (parsed.error) return input_parameter_error(sys);
     StartupOptions& opt = parsed.options;
+    // A name typed in another case than the disk's finds the file (the only one that
+    // differs only in case); a new file keeps the case it was given.
+    if (opt.no_name != FileOrigin::no_name) opt.file_name = sys.files.match_case(opt.file_name);
     if (!opt.pdefault_file.empty() &&
         !read_defaults_file(sys.files, opt.pdefault_file, DefaultsPart::printer, defaults)) {
         return input_parameter_error(sys);
@@ -176,8 +190,8 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
     apply_display_options(opt, sys.console.colour_adapter(), defaults);
 
     const Geometry geometry = record_geometry(opt, defaults);
-    const MemoryPlan plan =
-        MemoryPlan::make(*memory, defaults.read_buffer_k(), geometry.record_size);
+    MemoryPlan plan = MemoryPlan::make(*memory, defaults.read_buffer_k(), geometry.record_size);
+    plan.system_bytes = platform::memory_available();
     if (plan.status != PlanStatus::ok) {
         say(sys, "\r\nInsufficient buffer space to process file\r\n\r\n");
         return 0;
@@ -186,7 +200,7 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
     auto ed = std::make_unique<Editor>(sys, defaults, opt, geometry, plan);
     if (!init_screen(*ed)) return 0;  // ANSI mode without ANSI.SYS
     if (!open_first_file(*ed)) return 0;
-    if (opt.print_mode != PrintMode::edit) return 0;  // printing comes with the print engine
+    if (opt.print_mode != PrintMode::edit) return print_and_exit(*ed);
     edit_loop(*ed, commands);
     return 0;
 }

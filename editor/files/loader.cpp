@@ -1,6 +1,8 @@
 #include "editor/files/loader.h"
 
+#include <algorithm>
 #include <cctype>
+#include <new>
 
 #include "editor/files/file_names.h"
 #include "editor/state/editor.h"
@@ -9,24 +11,34 @@
 namespace kalmir {
 namespace {
 
-// Hands finished records to the LineArea, before a moving insertion point, up to a limit.
+// Hands finished records to the LineArea, before a moving insertion point, up to a limit
+// or until the system gives no more memory. Memory for one record more than those stored is
+// always taken first, so that the End line of a file read in part still fits.
 class LineAreaSink : public RecordSink {
   public:
     LineAreaSink(LineArea& lines, RecordIndex at, std::size_t limit)
         : lines_(lines), at_(at), limit_(limit) {}
     void store(ConstRecordView record) override {
+        try {
+            lines_.reserve_more(std::min<std::size_t>(2, lines_.free_records()));
+        } catch (const std::bad_alloc&) {
+            out_of_memory_ = true;
+            return;
+        }
         lines_.insert_records(at_, record.bytes());
         ++at_;
         ++count_;
     }
-    bool full() const override { return count_ >= limit_; }
+    bool full() const override { return out_of_memory_ || count_ >= limit_; }
     std::size_t count() const { return count_; }
+    bool out_of_memory() const { return out_of_memory_; }
 
   private:
     LineArea& lines_;
     RecordIndex at_;
     std::size_t limit_;
     std::size_t count_ = 0;
+    bool out_of_memory_ = false;
 };
 
 void append_special(LineArea& lines, SpecialLineType type) {
@@ -49,7 +61,8 @@ ReaderSettings reader_settings(const Editor& ed, const LoadRequest& req) {
 
 // A file read into a new slot from `first` on: at least one line, the End line, and its
 // place in the file table, current.
-void add_read_file(Editor& ed, RecordIndex first, const LoadRequest& req, const ReadOutcome& out) {
+void add_read_file(Editor& ed, RecordIndex first, const LoadRequest& req, const ReadOutcome& out,
+                   bool out_of_memory) {
     if (out.records == 0) ed.lines.insert_blank(ed.lines.end());  // every file has a line
     append_special(ed.lines, SpecialLineType::end);
     FileState f;
@@ -58,7 +71,7 @@ void add_read_file(Editor& ed, RecordIndex first, const LoadRequest& req, const 
     f.window_top = first;
     f.name = req.name;
     f.bytes_read = out.paragraphs_read;
-    f.partial = out.too_large || req.from > 0 || req.for_count != read_to_end;
+    f.partial = out.too_large || out_of_memory || req.from > 0 || req.for_count != read_to_end;
     ed.files.files.push_back(std::move(f));
     ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
 }
@@ -74,6 +87,9 @@ SpecCheck check_file_spec(const platform::DosFileSystem& files, std::string_view
         return SpecCheck::illegal_drive;
     }
     if (!files.free_space(name)) return SpecCheck::cannot_access;
+    // in any letter case, as DOS names are
+    const std::string on_disk = files.match_case(name);
+    name = on_disk;
     if (auto found = files.find(name)) {
         return (found.value.attributes & platform::dos_attr::directory) ? SpecCheck::directory
                                                                         : SpecCheck::exists;
@@ -107,7 +123,10 @@ void create_empty_file(Editor& ed, std::string name, FileOrigin origin) {
     ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
 }
 
-LoadResult load_file(Editor& ed, const LoadRequest& req) {
+LoadResult load_file(Editor& ed, const LoadRequest& request) {
+    // the file as the disk spells it, when the name was typed in another case
+    LoadRequest req = request;
+    if (is_valid_file_name(req.name)) req.name = ed.sys.files.match_case(req.name);
     const bool new_slot = req.mode == LoadMode::new_file;
     auto failed = [](LoadStatus status, platform::DosError error = platform::DosError::none) {
         LoadResult r;
@@ -130,36 +149,54 @@ LoadResult load_file(Editor& ed, const LoadRequest& req) {
     auto opened = ed.sys.files.open(req.name, platform::OpenMode::read);
     if (!opened) return failed(LoadStatus::dos_error, opened.error);
     platform::DosFile file = std::move(opened.value);
-    FileSource source(file);
+    // read ahead in large blocks; the read buffer's chunks are served from them
+    FileSource source(file, std::size_t{256} << 10);
 
     const RecordIndex first = ed.lines.end();
     const RecordIndex at = new_slot ? first + 1 : req.insert_at;
     const std::size_t start_size = ed.lines.size();
-    if (new_slot) append_special(ed.lines, SpecialLineType::start);
+    // Nothing of a failed read stays in memory.
+    auto roll_back = [&](std::size_t stored) {
+        ed.lines.erase(at, stored);
+        if (new_slot) ed.lines.erase(first, ed.lines.size() - start_size);
+    };
+    try {
+        if (new_slot) {
+            ed.lines.reserve(start_size + 3);
+            append_special(ed.lines, SpecialLineType::start);
+        }
+    } catch (const std::bad_alloc&) {
+        return failed(LoadStatus::no_room);
+    }
     // A new file slot keeps one record for the End line.
     const std::size_t limit = new_slot ? ed.lines.free_records() - 1
                                        : std::min(req.room_records, ed.lines.free_records());
-    // one growth of the storage for most files: a record per 40 bytes (room that is never
-    // written costs address space only)
-    ed.lines.reserve(ed.lines.size() + found.value.size / 40 + 16);
     LineAreaSink sink(ed.lines, at, limit);
-    const ReadOutcome out =
-        read_stream(source, found.value.size, ed.geometry, reader_settings(ed, req), sink);
+    ReadOutcome out;
+    try {
+        out = read_stream(source, found.value.size, ed.geometry, reader_settings(ed, req), sink);
+    } catch (const std::bad_alloc&) {
+        roll_back(sink.count());
+        return failed(LoadStatus::no_room);
+    }
 
     LoadResult result;
     result.paragraphs_read = out.paragraphs_read;
     result.markers_lost = out.markers_lost;
     result.records = sink.count();
     if (out.error != platform::DosError::none || out.start_past_end) {
-        // nothing of a failed read stays in memory
-        ed.lines.erase(at, sink.count());
-        if (new_slot) ed.lines.erase(first, ed.lines.size() - start_size);
+        roll_back(sink.count());
         result.status = out.start_past_end ? LoadStatus::start_past_end : LoadStatus::dos_error;
         result.error = out.error;
         return result;
     }
-    if (new_slot) add_read_file(ed, first, req, out);
-    if (out.too_large) result.status = LoadStatus::too_large;
+    // When the system gave no memory for even one line, nothing is loaded.
+    if (sink.out_of_memory() && sink.count() == 0) {
+        roll_back(0);
+        return failed(LoadStatus::no_room);
+    }
+    if (new_slot) add_read_file(ed, first, req, out, sink.out_of_memory());
+    if (out.too_large || sink.out_of_memory()) result.status = LoadStatus::too_large;
     return result;
 }
 

@@ -65,6 +65,8 @@ void close_menu(Editor& ed) {
 // Tabbing through the ten mnemonic fields: the slot F10 was pressed on, or 0 for Esc.
 int choose_slot_field(Editor& ed, ScreenPos origin, int slot) {
     for (;;) {
+        // the menu drawn afresh, so that only the slot being visited stands out
+        draw_macro_menu(ed, save_title);
         std::string text = ed.defaults.macro_mnemonic(slot);
         FieldOutcome out = edit_field(ed, mnemonic_field(origin, slot, FieldMode::read_only), text);
         switch (out.result) {

@@ -139,6 +139,10 @@ void draw_command_line(Editor& ed, std::string_view text);
 void draw_frame(Editor& ed);
 // The current file's name centred in the top border.
 void draw_title(Editor& ed);
+// A file name as the title shows it: whole when it has at most 50 characters, else "..."
+// and the end of the name, from the first directory separator in its last 47 characters
+// (the file's own name stays readable; a file name of more than 47 keeps its last 47).
+std::string title_name(std::string_view name);
 // Row 24: the ruler scale for columns hscroll+1..hscroll+78, with the tab definition
 // letters overlaid when with_stops; forgets the marked cursor cell.
 void draw_ruler(Editor& ed, bool with_stops);

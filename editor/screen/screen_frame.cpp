@@ -118,12 +118,24 @@ void draw_frame(Editor& ed) {
     put_text(ed, 24, 79, "\xBD", a);  // ANSI mode leaves this corner out
 }
 
+std::string title_name(std::string_view name) {
+    constexpr std::size_t room = 50;
+    constexpr std::string_view cut = "...";
+    if (name.size() <= room) return std::string(name);
+    // the end of the name, from a directory separator on where one is within reach, so that
+    // the file's own name and the directories nearest it stay readable
+    std::string_view tail = name.substr(name.size() - (room - cut.size()));
+    const std::size_t sep = tail.find_first_of("/\\");
+    if (sep != std::string_view::npos && sep + 1 < tail.size()) tail.remove_prefix(sep);
+    return std::string(cut) + std::string(tail);
+}
+
 void draw_title(Editor& ed) {
     const std::uint8_t a = ed.screen.text_attr;
     put_chars(ed, 0, 10, double_horizontal, 60, a);
     if (ed.files.empty()) return;
-    const std::string& name = ed.cur().name;
-    if (name.empty() || name.size() > 50) return;
+    const std::string name = title_name(ed.cur().name);
+    if (name.empty()) return;
     const int start = (76 - static_cast<int>(name.size())) / 2;
     put_text(ed, 0, start, "\xB5 ", a);
     put_text(ed, 0, start + 2, name, derive_attribute(a, AttrCode::reversed));

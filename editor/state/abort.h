@@ -27,7 +27,8 @@ inline constexpr std::string_view not_enough_memory_remaining =
     "Not enough memory remaining to process request ....";
 
 // Returns when the LineArea has room for `paragraphs` 16-byte paragraphs and at least one
-// whole LineRecord; otherwise aborts with the message its size calls for.
-void ensure_room(const Editor& ed, std::size_t paragraphs);
+// whole LineRecord, and the system has given the memory for them; otherwise aborts with the
+// message its size calls for.
+void ensure_room(Editor& ed, std::size_t paragraphs);
 
 }  // namespace kalmir

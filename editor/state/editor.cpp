@@ -11,7 +11,7 @@ Editor::Editor(platform::Services& services, DefaultsRecord defaults_record, Sta
       options(std::move(startup)),
       geometry(g),
       plan(memory),
-      lines(g, memory.line_area_records),
+      lines(g, memory.line_area_records, memory.system_bytes),
       display(services.console) {
     toggles.insert = defaults.insert_on() != 0;
     toggles.word_wrap = defaults.word_wrap_on() != 0;

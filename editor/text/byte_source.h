@@ -3,6 +3,7 @@
 // (for the get command's tests, the fuzzer and the print engine's buffers).
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/dos_error.h"
 #include "platform/dos_files.h"
@@ -16,15 +17,19 @@ class ByteSource {
     virtual platform::DosResult<std::size_t> read(std::span<std::uint8_t> buffer) = 0;
 };
 
+// An open file, read as asked, or read ahead in blocks of `read_ahead` bytes (a whole file
+// loaded in a few hundred system calls instead of one per read-buffer chunk).
 class FileSource : public ByteSource {
   public:
-    explicit FileSource(platform::DosFile& file) : file_(file) {}
-    platform::DosResult<std::size_t> read(std::span<std::uint8_t> buffer) override {
-        return file_.read(buffer);
-    }
+    explicit FileSource(platform::DosFile& file, std::size_t read_ahead = 0)
+        : file_(file), ahead_(read_ahead) {}
+    platform::DosResult<std::size_t> read(std::span<std::uint8_t> buffer) override;
 
   private:
     platform::DosFile& file_;
+    std::vector<std::uint8_t> ahead_;
+    std::size_t ahead_pos_ = 0;
+    std::size_t ahead_end_ = 0;
 };
 
 class MemorySource : public ByteSource {

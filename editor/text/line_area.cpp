@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace kalmir {
 
-LineArea::LineArea(const Geometry& g, std::size_t capacity_records)
-    : g_(g), rs_(static_cast<std::size_t>(g.record_size)), capacity_(capacity_records) {}
+LineArea::LineArea(const Geometry& g, std::size_t capacity_records, std::size_t system_bytes)
+    : g_(g),
+      rs_(static_cast<std::size_t>(g.record_size)),
+      storage_(capacity_records * rs_, system_bytes) {
+    capacity_ = std::min(capacity_records, storage_.capacity() / rs_);
+}
 
 RecordView LineArea::operator[](RecordIndex i) {
     return RecordView({slot(physical(i.value)), rs_}, g_);
@@ -34,31 +39,39 @@ void LineArea::move_gap(std::size_t to) {
     gap_start_ = to;
 }
 
-void LineArea::reserve_gap(std::size_t count) {
+void LineArea::reserve_more(std::size_t count) {
     if (count > free_records()) throw std::length_error("LineArea full");
     if (gap_size_ >= count) return;
-    // Grow the storage: at least double, never beyond the capacity.
-    std::size_t physical_records = size_ + gap_size_;
-    reserve(std::min(std::max({physical_records * 2, size_ + count, std::size_t{64}}), capacity_));
+    // With records after the gap, grow to twice the size, so that they seldom move; with
+    // none (text arriving at the end, as in a load) nothing moves, and the area grows by
+    // steps of about 2 MB, so that it holds little more memory than its records need. When
+    // the system will not give that much, grow by what is needed.
+    const std::size_t needed = size_ + count;
+    const std::size_t physical = size_ + gap_size_;
+    const std::size_t step = std::max<std::size_t>((std::size_t{2} << 20) / rs_, 64);
+    const std::size_t grown = gap_start_ == size_ ? physical + step : physical * 2;
+    try {
+        reserve(std::min(std::max(grown, needed), capacity_));
+    } catch (const std::bad_alloc&) {
+        reserve(needed);
+    }
 }
 
 void LineArea::reserve(std::size_t records) {
     records = std::min(records, capacity_);
     if (records <= size_ + gap_size_) return;
-    platform::PageBuffer bigger(records * rs_);
-    std::size_t after = size_ - gap_start_;
-    std::size_t new_gap = records - size_;
-    if (gap_start_) std::memcpy(bigger.data(), storage_.data(), gap_start_ * rs_);
+    storage_.commit(records * rs_);
+    // the records after the gap move up to the new end; those before it stay where they are
+    const std::size_t after = size_ - gap_start_;
+    const std::size_t new_gap = records - size_;
     if (after) {
-        std::memcpy(bigger.data() + (gap_start_ + new_gap) * rs_,
-                    storage_.data() + (gap_start_ + gap_size_) * rs_, after * rs_);
+        std::memmove(slot(gap_start_ + new_gap), slot(gap_start_ + gap_size_), after * rs_);
     }
-    storage_ = std::move(bigger);
     gap_size_ = new_gap;
 }
 
 void LineArea::insert_blank(RecordIndex at, std::size_t count) {
-    reserve_gap(count);
+    reserve_more(count);
     move_gap(at.value);
     for (std::size_t i = 0; i < count; ++i) {
         make_blank(RecordView({slot(gap_start_ + i), rs_}, g_));
@@ -70,7 +83,7 @@ void LineArea::insert_blank(RecordIndex at, std::size_t count) {
 
 void LineArea::insert_records(RecordIndex at, std::span<const std::uint8_t> records) {
     std::size_t count = records.size() / rs_;
-    reserve_gap(count);
+    reserve_more(count);
     move_gap(at.value);
     if (count) std::memcpy(slot(gap_start_), records.data(), count * rs_);
     gap_start_ += count;

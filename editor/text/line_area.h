@@ -1,7 +1,10 @@
 #pragma once
 // LineArea: the records of every file in memory, file after file, in one ordered sequence of
 // fixed-size LineRecords. Its capacity (in whole records) is fixed at start-up from the memory
-// plan; storage grows as text arrives, up to that capacity.
+// plan. The address range for the whole capacity is reserved once and memory is taken from the
+// system only as text arrives, so the storage never copies itself as it grows (a load is
+// linear in the file's size). When the system gives less than the plan, the capacity is what
+// it gives, and a growth it refuses throws std::bad_alloc with the records unchanged.
 //
 // Inserting or deleting lines does not move the whole tail: the free records are kept as a
 // gap at the place of the last change, so a run of edits moving through the text (reformat,
@@ -20,7 +23,9 @@ namespace kalmir {
 
 class LineArea {
   public:
-    LineArea(const Geometry& g, std::size_t capacity_records);
+    // system_bytes: the most memory the system lets the records take (tests give less).
+    LineArea(const Geometry& g, std::size_t capacity_records,
+             std::size_t system_bytes = platform::PageBuffer::no_limit);
 
     const Geometry& geometry() const { return g_; }
     std::size_t capacity() const { return capacity_; }
@@ -37,9 +42,12 @@ class LineArea {
     // Inserts whole records given as bytes (a multiple of the record size) before `at`.
     void insert_records(RecordIndex at, std::span<const std::uint8_t> records);
     void erase(RecordIndex at, std::size_t count = 1);
-    // Makes room for `records` records in all without growing again (a hint; never beyond
-    // the capacity).
+    // Takes memory for `records` records in all (never beyond the capacity), so that
+    // inserting up to that many cannot fail; std::bad_alloc when the system refuses.
     void reserve(std::size_t records);
+    // Takes memory for `count` records beyond those in use, growing as insertion does
+    // (std::length_error beyond the capacity, std::bad_alloc when the system refuses).
+    void reserve_more(std::size_t count);
     // Moves the records [first, last) so that they stand before `dest` (dest outside the
     // range); the records in between shift to make room.
     void move(RecordIndex dest, RecordIndex first, RecordIndex last);
@@ -55,13 +63,12 @@ class LineArea {
         return logical < gap_start_ ? logical : logical + gap_size_;
     }
     void move_gap(std::size_t to);
-    void reserve_gap(std::size_t count);
 
     Geometry g_;
-    std::size_t rs_;        // record size in bytes
-    std::size_t capacity_;  // records the user may hold
+    std::size_t rs_;            // record size in bytes
+    std::size_t capacity_ = 0;  // records the user may hold
     // records before the gap, the gap, records after it; the gap is never read, so the
-    // storage is not cleared when it grows
+    // storage is not cleared when it grows, and growing moves only the records after the gap
     platform::PageBuffer storage_;
     std::size_t size_ = 0;
     std::size_t gap_start_ = 0;  // logical index where the gap stands

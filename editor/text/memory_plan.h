@@ -4,6 +4,7 @@
 // LineRecords with 1536 bytes left spare decides what the user can load.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace kalmir {
 
@@ -29,6 +30,9 @@ struct MemoryPlan {
     std::size_t work_record = 0;  // record_size + 16
     std::size_t whoops_ring = 0;  // 10 records
     std::size_t line_area_records = 0;
+    // The most memory the system lets the LineArea take: what it had available at start
+    // (a setting larger than the machine then loads what fits); tests give less.
+    std::size_t system_bytes = std::numeric_limits<std::size_t>::max();
     PlanStatus status = PlanStatus::ok;
 
     // total: the bytes available; read_buffer_k: 0..9; record_size: from the geometry.

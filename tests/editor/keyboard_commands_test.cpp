@@ -93,6 +93,19 @@ TEST_F(KeyPath, CtrlYWithoutAMacroIsIgnoredEvenWithTheGSwitch) {
               "ello");
 }
 
+TEST_F(KeyPath, TheFirstKeyOtherThanEscReplacesTheBanner) {
+    struct Case {
+        const char* keys;
+        bool banner_stays;
+    };
+    for (const Case k : {Case{"Ctrl-Y", false}, Case{"Esc", true}, Case{"Ctrl-Y Ctrl-Y", false}}) {
+        start(k.keys);
+        EXPECT_EQ(ed().screen.banner_showing, k.banner_stays) << k.keys;
+        EXPECT_EQ(on_screen(startup_banner().substr(0, 30)), k.banner_stays) << k.keys;
+        EXPECT_EQ(line(1), "hello") << k.keys;
+    }
+}
+
 TEST_F(KeyPath, TabModeHonoursOnlyThePageKeys) {
     bool paged = false, moved = false;
     commands.add("page_down", [&paged](Editor&) { paged = true; });
@@ -195,6 +208,29 @@ TEST_F(KeyPath, TheSaveMenuShowsItsTitleAndPrompts) {
     start("Alt-Y a Alt-Y F8 F10 Esc");
     EXPECT_TRUE(saved_macro_keys(ed().defaults, 10).empty());
     EXPECT_EQ(ed().keyboard.y_length, 1u);
+}
+
+TEST_F(KeyPath, OnlyTheCurrentSlotOfTheSaveMenuIsHighlighted) {
+    // the text rows holding a cell in the field attribute: the highlighted slots
+    auto highlighted_rows = [this] {
+        std::vector<int> rows;
+        for (int r = 1; r <= 21; ++r) {
+            for (int col = 0; col < platform::screen_cols; ++col) {
+                if (h->screen().at(r, col).attr == ed().screen.field_attr) {
+                    rows.push_back(r);
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    start("Alt-Y a Alt-Y F8 F10 Tab");
+    const auto second_slot = highlighted_rows();
+    ASSERT_EQ(second_slot.size(), 1u);
+    for (const char* keys : {"Tab Tab Shift-Tab", "Shift-Tab Tab Tab Tab Shift-Tab", "Tab*11"}) {
+        start(std::string("Alt-Y a Alt-Y F8 F10 ") + keys);
+        EXPECT_EQ(highlighted_rows(), second_slot) << keys;
+    }
 }
 
 TEST_F(KeyPath, AFullStoreRefusesUntilASlotWithRoomIsChosen) {

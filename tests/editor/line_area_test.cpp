@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -95,6 +96,43 @@ TEST(LineArea, RefusesToGrowBeyondItsCapacity) {
     EXPECT_EQ(area.free_records(), 0u);
     EXPECT_THROW(area.insert_blank(area.end()), std::length_error);
     EXPECT_EQ(area.size(), 3u);
+}
+
+TEST(LineArea, GrowsInPlaceWithoutCopyingWhatItHolds) {
+    // appended as a load does: the first record never moves however far the area grows
+    LineArea area(Geometry::make(100, 6), 1'000'000);
+    area.insert_blank(area.end());
+    const std::uint8_t* first = area[RecordIndex{0}].bytes().data();
+    for (int i = 0; i < 200'000; ++i)
+        area.insert_blank(area.end());
+    EXPECT_EQ(area[RecordIndex{0}].bytes().data(), first);
+}
+
+TEST(LineArea, ASystemWithLessMemoryRefusesWithNothingChanged) {
+    const auto g = Geometry::make(100, 6);
+    const std::size_t rs = static_cast<std::size_t>(g.record_size);
+    struct Case {
+        std::size_t system_records;  // the memory the system gives, in records
+        std::size_t insert;          // records inserted at once
+        bool fits;
+    };
+    const Case cases[] = {
+        {100, 100, true}, {100, 101, false}, {1, 1, true}, {1, 2, false}, {0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.system_records) + " " + std::to_string(c.insert));
+        LineArea area(g, 1000, c.system_records * rs);
+        EXPECT_EQ(area.capacity(), 1000u) << "the plan stands; the memory runs out";
+        if (c.fits) {
+            area.insert_blank(area.end(), c.insert);
+            EXPECT_EQ(area.size(), c.insert);
+            EXPECT_THROW(area.insert_blank(area.end()), std::bad_alloc);
+            EXPECT_EQ(area.size(), c.insert);
+        } else {
+            EXPECT_THROW(area.insert_blank(area.end(), c.insert), std::bad_alloc);
+            EXPECT_EQ(area.size(), 0u);
+        }
+    }
 }
 
 TEST(LineArea, CopyOutReturnsWholeRecordsAcrossTheGap) {

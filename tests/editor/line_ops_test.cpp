@@ -145,5 +145,36 @@ TEST(EnsureRoom, ChoosesItsMessageByTheSizeAsked) {
     EXPECT_EQ(message_for(6), "Buffer nearly full -- try defining a smaller block");
 }
 
+TEST(EnsureRoom, ClaimsTheMemoryBeforeAnythingMoves) {
+    // the plan has room for 1000 records; the system gives memory for 20
+    EditorHarness h({.records = 1000, .system_bytes = 20 * 128});
+    auto& ed = h.ed;
+    h.add_file("x", {"one", "two"});  // 4 records
+    struct Case {
+        std::size_t records;
+        const char* message;  // empty: room
+    };
+    const Case cases[] = {
+        {16, ""},
+        {17, "Buffer nearly full -- try defining a smaller block"},
+        {500, "Buffer nearly full -- try defining a smaller block"},
+    };
+    const auto before = ed->lines.copy_out(RecordIndex{0}, ed->lines.end());
+    for (const auto& c : cases) {
+        std::string message;
+        try {
+            ensure_room(*ed, c.records * 8);
+        } catch (const AbortToLoop& a) {
+            message = a.message;
+        }
+        EXPECT_EQ(message, c.message) << c.records;
+        EXPECT_EQ(ed->lines.copy_out(RecordIndex{0}, ed->lines.end()), before);
+    }
+    // once claimed, the lines go in without asking the system again
+    ensure_room(*ed, 16 * 8);
+    ed->lines.insert_blank(ed->cur().end, 16);
+    EXPECT_EQ(ed->lines.size(), 20u);
+}
+
 }  // namespace
 }  // namespace kalmir

@@ -41,7 +41,7 @@ TEST_F(ScreenLines, TitleIsCentredWithTheNameReversed) {
     EXPECT_EQ(chars(0, start - 1, 1), "\xCD");
 }
 
-TEST_F(ScreenLines, FiftyCharacterNameIsCentredAndALongerOneNotShown) {
+TEST_F(ScreenLines, FiftyCharacterNameIsCentredAndALongerOneShortened) {
     const std::string name50 = "C:\\LETTERS\\1991\\MARCH\\CUSTOMERS\\" + std::string(18, 'A');
     ASSERT_EQ(name50.size(), 50u);
     open({"x"}, name50);
@@ -51,13 +51,38 @@ TEST_F(ScreenLines, FiftyCharacterNameIsCentredAndALongerOneNotShown) {
 
     file().name = name50 + "B";
     draw_title(ed());
-    EXPECT_EQ(chars(0, 1, 78), std::string(78, '\xCD'));
+    EXPECT_EQ(chars(0, 16, 48),
+              "\xB5 ...\\1991\\MARCH\\CUSTOMERS\\" + std::string(18, 'A') + "B \xC6");
 
     file().name = "A.TXT";  // a shorter name leaves nothing of the longer one behind
     draw_title(ed());
     EXPECT_EQ(chars(0, 1, 34), std::string(34, '\xCD'));
     EXPECT_EQ(chars(0, 35, 9), "\xB5 A.TXT \xC6");
     EXPECT_EQ(chars(0, 44, 35), std::string(35, '\xCD'));
+}
+
+TEST(TitleName, ALongNameKeepsItsEnd) {
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    const std::string deep = "/home/someone/documents/letters/1991/march/customers/";
+    const Case cases[] = {
+        {"letter.txt", "letter.txt"},
+        {std::string(50, 'n'), std::string(50, 'n')},
+        // whole directories dropped from the start
+        {deep + "smith.txt", ".../letters/1991/march/customers/smith.txt"},
+        {"C:\\LETTERS\\1991\\MARCH\\CUSTOMERS\\OVERDUE\\ACCOUNTS\\SMITH.TXT",
+         "...\\MARCH\\CUSTOMERS\\OVERDUE\\ACCOUNTS\\SMITH.TXT"},
+        // a file name longer than the room keeps its last 47 characters
+        {deep + std::string(60, 'f') + ".txt", "..." + std::string(43, 'f') + ".txt"},
+        // a separator at the very end of the tail is no place to start
+        {std::string(60, 'd') + "/", "..." + std::string(46, 'd') + "/"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(title_name(c.name), c.shown) << c.name;
+        EXPECT_LE(title_name(c.name).size(), 50u);
+    }
 }
 
 TEST_F(ScreenLines, StartsWithTheFunctionKeyLineInPlain) {

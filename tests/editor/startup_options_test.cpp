@@ -12,7 +12,7 @@ namespace {
 // A small file system: these names exist (directories end with "/").
 OptionEnvironment fake_env(const std::set<std::string>& names, bool defaults_readable = true) {
     OptionEnvironment env;
-    env.exists = [names](const std::string& n) { return names.count(n) || names.count(n + "/"); };
+    env.is_file = [names](const std::string& n) { return names.count(n) > 0; };
     env.is_directory = [names](const std::string& n) { return names.count(n + "/") > 0; };
     env.load_all_defaults = [defaults_readable](const std::string&) { return defaults_readable; };
     return env;
@@ -82,8 +82,15 @@ TEST(CommandLine, OptionsAndNames) {
         {"/home/me/letter.txt", false, "/home/me/letter.txt"},
         {"/home/me/new.txt /bios", false, "/home/me/new.txt", bios},
         {"dir\\x.txt", false, "dir\\x.txt"},
+        // an existing directory does not make a word a file name
+        {"letter.txt /bin", false, "letter.txt", bios},
+        {"/bin letter.txt", false, "letter.txt", bios},
+        {"letter.txt /", true, ""},
+        {"/", true, ""},
+        {"/home/me", false, "/home/me"},  // its directory part exists: a name (not a file)
     };
-    auto env = fake_env({"docs/", "docs/help.txt", "/home/", "/home/me/", "/home/me/letter.txt"});
+    auto env =
+        fake_env({"docs/", "docs/help.txt", "/home/", "/home/me/", "/home/me/letter.txt", "/bin/"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         auto w = words(c.line);
@@ -103,6 +110,18 @@ TEST(CommandLine, OptionsAndNames) {
         EXPECT_EQ(o.for_count, c.count);
         EXPECT_EQ(o.print_mode, c.print);
         EXPECT_EQ(o.partial, o.from_line > 0 || o.for_count != read_to_end);
+    }
+}
+
+TEST(CommandLine, AWordWithABlankIsNeverAnotherFile) {
+    // the words as a shell hands them over, quotes removed
+    const std::vector<std::vector<std::string>> lines = {
+        {"my file.txt"},           {"./my file.txt"},   {"letter.txt", "my file.txt"},
+        {"my\tfile.txt", "/bios"}, {"/ad-my defaults"},
+    };
+    auto env = fake_env({"my file.txt", "./my file.txt", "letter.txt"});
+    for (const auto& line : lines) {
+        EXPECT_TRUE(parse_command_line(line, env).error) << line[0];
     }
 }
 

@@ -72,6 +72,67 @@ TEST(Startup, DefaultsFilesAreFoundWhateverTheCaseTheirNamesAreTypedIn) {
     EXPECT_EQ(start(h, {"/ad-NOTHERE"}).console, "\r\n\r\n\r\nInput parameter error...\r\n");
 }
 
+// The file the command line names, on a real disk: in any letter case, whole when its name
+// holds a blank (and then refused), never a directory in an option's place.
+TEST(Startup, TheNamedFileIsTheOneOpened) {
+    TempDir dir(TempDir::Cwd::enter);
+    dir.write("letter.txt", "Dear reader\r\n");
+    dir.write("my file.txt", "blank in the name\r\n");
+    dir.write("Docs/Report.Txt", "the report\r\n");
+    dir.write("twin.txt", "lower\r\n");
+    dir.write("TWIN.TXT", "upper\r\n");
+    const std::string reading = "\r\n.... Reading File ....\r\n";
+    const std::string new_file = "... New File ...\r\n" + reading;
+    const std::string refused = "\r\n\r\n\r\nInput parameter error...\r\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string console;
+        std::string title;  // the current file's name; empty when the program ends
+        std::string first_line;
+    };
+    const Case cases[] = {
+        {{"LETTER.TXT"}, reading, "letter.txt", "Dear reader"},
+        {{"docs/REPORT.TXT"}, reading, "Docs/Report.Txt", "the report"},
+        {{"DOCS\\report.txt"}, reading, "Docs\\Report.Txt", "the report"},
+        {{"Twin.txt"}, new_file, "Twin.txt", ""},      // two that differ in case: neither
+        {{"TWIN.TXT"}, reading, "TWIN.TXT", "upper"},  // the exact name comes first
+        {{"NEW.TXT"}, new_file, "NEW.TXT", ""},
+        {{"my file.txt"}, refused, "", ""},
+        {{"./my file.txt"}, refused, "", ""},
+        {{"letter.txt", "/bin"}, reading, "letter.txt", "Dear reader"},
+        {{"letter.txt", "/"}, refused, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        EditorHarness h;
+        auto run = start(h, c.args);
+        EXPECT_EQ(run.console, c.console);
+        if (c.title.empty()) {
+            EXPECT_FALSE(h.on_screen("\xB5 ")) << "no editing screen";
+            continue;
+        }
+        EXPECT_TRUE(h.on_screen("\xB5 " + c.title + " \xC6"));
+        if (!c.first_line.empty()) {
+            EXPECT_TRUE(h.on_screen("\xBA" + c.first_line));
+        }
+    }
+    EXPECT_FALSE(dir.exists("my")) << "no other file is made";
+}
+
+TEST(Startup, PrintingFromTheCommandLineSaysItIsNotAvailableYet) {
+    TempDir dir(TempDir::Cwd::enter);
+    dir.write("letter.txt", "Dear reader\r\n");
+    for (const char* option : {"/print", "/lprint", "/pprint", "/PR"}) {
+        EditorHarness h;
+        auto run = start(h, {"letter.txt", option});
+        EXPECT_EQ(run.console,
+                  "\r\n.... Reading File ....\r\nThis function is not yet available.\r\n")
+            << option;
+        EXPECT_NE(run.rc, 0) << option;
+        EXPECT_TRUE(h.printer.bytes().empty()) << option;
+    }
+}
+
 TEST(Startup, MemorySettings) {
     TempDir dir(TempDir::Cwd::enter);
     struct Case {

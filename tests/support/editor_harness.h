@@ -17,6 +17,7 @@
 #include "editor/text/line_record.h"
 #include "platform/clock.h"
 #include "platform/key_names.h"
+#include "platform/page_buffer.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
 #include "platform/virtual_console.h"
@@ -54,6 +55,8 @@ struct EditorSetup {
     Geometry geometry = Geometry::make(100, 6);
     std::size_t records = 10000;  // the LineArea's capacity
     int read_buffer_k = 3;        // the read buffer is (k + 1) x 1024 bytes
+    // the memory the system gives the LineArea (a machine with less than the setting)
+    std::size_t system_bytes = platform::PageBuffer::no_limit;
 };
 
 template <class ConsoleT = platform::VirtualConsole>
@@ -71,6 +74,7 @@ struct BasicEditorHarness {
         MemoryPlan plan;
         plan.read_buffer = static_cast<std::size_t>(setup.read_buffer_k + 1) * 1024;
         plan.line_area_records = setup.records;
+        plan.system_bytes = setup.system_bytes;
         ed = std::make_unique<Editor>(sys, setup.defaults, StartupOptions{}, setup.geometry, plan);
         ed->commands = &commands;
     }
