@@ -1,0 +1,34 @@
+#pragma once
+// The find scanner: looks for a pattern in the lines of one file, toward the end or toward
+// the top, with or without case. A match lies wholly in the text of one line record: it
+// never begins in the record's header (length, type, printer markers), never runs into its
+// line end and never spans two lines. The Start and End lines are never searched.
+//
+// Records that stand one after another in memory are scanned as one piece: the first
+// character of the pattern (toward the top: the last one) and its case partner are found
+// with memchr / memrchr, and a candidate in a header or too close to a line end is passed
+// over at once.
+#include <optional>
+
+#include "editor/commands/find_request.h"
+#include "editor/text/line_area.h"
+
+namespace kalmir {
+
+// Where a search may find its match: toward the end, a match that begins at `from` or
+// after it; toward the top, a match whose last character stands at `from` or before it.
+// `from` may stand one column before the first or after the last column of a line, or on
+// the Start or End line: the search then starts on the next line in its direction.
+std::optional<TextPosition> find_text(const LineArea& area, FileExtent file,
+                                      const FindRequest& request, TextPosition from);
+
+// Where the next search starts, given the cursor: one character after it toward the end,
+// one character before it toward the top. Right after a replacement made by a replace,
+// the cursor already stands on the first character after the replaced text, and a search
+// toward the end starts there instead, so a match that follows a replaced one directly is
+// found (toward the top the cursor stands on the first replaced character, and one before
+// it is right in both cases).
+TextPosition search_start(TextPosition cursor, SearchDirection direction,
+                          bool after_replacement = false);
+
+}  // namespace kalmir
