@@ -42,6 +42,12 @@ struct Piece {
     const std::uint8_t* record(std::size_t k) const { return base + k * record_size; }
     const std::uint8_t* text(std::size_t k) const { return record(k) + header_size; }
     const std::uint8_t* end() const { return record(records); }
+    // The columns of record k that hold its text: up to its last non-blank character. The
+    // blanks after it only pad the record (they are never written to a file), so no match
+    // lies in them, and a special line, whose text length is 0, is never matched.
+    std::size_t text_length(std::size_t k) const {
+        return std::min<std::size_t>(record(k)[record_offset::text_length], text_size);
+    }
 };
 
 // How many records, counted from one record in one direction (at most `limit` of them),
@@ -180,7 +186,7 @@ std::optional<TextPosition> scan_piece_forward(const Piece& piece, const Pattern
             continue;
         }
         std::size_t col0 = in_record - piece.header_size;
-        if (col0 + m > piece.text_size) {  // would run into the line end: next record
+        if (col0 + m > piece.text_length(k)) {  // would run past the text: next record
             from = piece.text(k + 1);
             continue;
         }
@@ -210,8 +216,8 @@ std::optional<TextPosition> scan_piece_backward(const Piece& piece, const Patter
             continue;
         }
         std::size_t last0 = in_record - piece.header_size;
-        if (last0 >= piece.text_size) {  // in the line end: go on at the last text column
-            to = piece.text(k) + piece.text_size;
+        if (last0 >= piece.text_length(k)) {  // past the text: go on at its last column
+            to = piece.text(k) + piece.text_length(k);
             continue;
         }
         std::size_t i = 1;

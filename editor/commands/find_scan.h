@@ -1,8 +1,10 @@
 #pragma once
 // The find scanner: looks for a pattern in the lines of one file, toward the end or toward
-// the top, with or without case. A match lies wholly in the text of one line record: it
-// never begins in the record's header (length, type, printer markers), never runs into its
-// line end and never spans two lines. The Start and End lines are never searched.
+// the top, with or without case. A match lies wholly in the text of one line record, its
+// columns 1 to the text length: it never begins in the record's header (length, type,
+// printer markers), never runs into the blanks that pad the record after the last
+// non-blank character nor into its line end, and never spans two lines. Special lines
+// (whose text length is 0) and the Start and End lines are never matched.
 //
 // Records that stand one after another in memory are scanned as one piece: the first
 // character of the pattern (toward the top: the last one) and its case partner are found

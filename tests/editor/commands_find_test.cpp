@@ -96,13 +96,14 @@ TEST(FindScanner, MatchesStayInsideTheTextOfOneRecord) {
     std::string full(static_cast<std::size_t>(capacity - 1), 'z');
     full += 'q';
     // line 1 ends with q in the last column, line 2 begins with r: "qr" spans the line end
-    h.add_file("a", {full, "r", std::string(104, 'y'), "tail"});
+    h.add_file("a", {full, "r", std::string(104, 'y'), "ta il"});
     EXPECT_EQ(find_from_cursor(h, "qr", down, ignore, 1, 1), "-");
     EXPECT_EQ(find_from_cursor(h, "qr", up, ignore, 4, 1), "-");
     EXPECT_EQ(find_from_cursor(h, "q", down, ignore, 1, 1), "1:" + std::to_string(capacity));
-    // the blanks that pad a line to its full width are part of its text
-    EXPECT_EQ(find_from_cursor(h, "r ", down, ignore, 1, 1), "2:1");
-    EXPECT_EQ(find_from_cursor(h, "q ", down, ignore, 1, 1), "-");
+    // the blanks that pad a line after its last character are not text
+    EXPECT_EQ(find_from_cursor(h, "r ", down, ignore, 1, 1), "-");
+    EXPECT_EQ(find_from_cursor(h, " ", down, ignore, 1, 1), "4:3");  // none in lines 1..3
+    EXPECT_EQ(find_from_cursor(h, " ", up, ignore, 4, 1), "-");
     // the length byte of line 3 is 104, an "h"; a marker at column 97 ("a") with code 3
     RecordView marked = h.ed->lines[h.line(4)];
     add_marker(marked, PrinterMarker{97, 3});
@@ -112,13 +113,16 @@ TEST(FindScanner, MatchesStayInsideTheTextOfOneRecord) {
     EXPECT_EQ(find_from_cursor(h, "a", up, respect, 4, 1), "-");
 }
 
-TEST(FindScanner, StartAndEndLinesAreNeverSearchedNorTheNextFile) {
+TEST(FindScanner, SpecialLinesStartAndEndAreNeverSearchedNorTheNextFile) {
     EditorHarness h;
-    h.add_file("a", {"one", "two"});
+    h.add_file("a", {"one", "Page", "two"});
+    make_special(h.ed->lines[h.line(2)], SpecialLineType::auto_page);
     const FileExtent first = extent_of(h.ed->cur());
     h.add_file("b", {"two", "Start"});
     const FileExtent second = extent_of(h.ed->cur());
     const LineArea& area = h.ed->lines;
+    EXPECT_EQ(find_text(area, first, FindRequest{"page", down, ignore}, TextPosition{first.start, 1}),
+              std::nullopt);
     FindRequest start{"Start", down, ignore};
     FindRequest end{"End", up, ignore};
     EXPECT_FALSE(find_text(area, first, start, TextPosition{first.start, 1}));
@@ -127,7 +131,7 @@ TEST(FindScanner, StartAndEndLinesAreNeverSearchedNorTheNextFile) {
               (TextPosition{second.start + 2, 1}));
     // the first file's search stops at its End line, before the second file
     FindRequest two{"two", down, ignore};
-    EXPECT_EQ(find_text(area, first, two, TextPosition{first.start + 2, 2}), std::nullopt);
+    EXPECT_EQ(find_text(area, first, two, TextPosition{first.start + 3, 2}), std::nullopt);
     EXPECT_EQ(find_text(area, second, FindRequest{"one", up, ignore},
                         TextPosition{second.end, 1}),
               std::nullopt);
@@ -139,7 +143,7 @@ std::optional<TextPosition> column_by_column(const LineArea& area, FileExtent fi
     const int capacity = area.geometry().text_capacity;
     const int m = static_cast<int>(r.pattern.size());
     auto match_at = [&](RecordIndex rec, int col) {
-        if (col < 1 || col + m - 1 > capacity) return false;
+        if (col < 1 || col + m - 1 > area[rec].text_length()) return false;
         auto text = area[rec].text();
         for (int i = 0; i < m; ++i) {
             auto p = static_cast<std::uint8_t>(r.pattern[static_cast<std::size_t>(i)]);
