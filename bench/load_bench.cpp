@@ -1,81 +1,17 @@
 // Loading and re-streaming a 50 MB text file, and inserting and deleting lines at the start,
 // middle and end of a 50 MB document. Reports MB/s and the peak resident memory.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <random>
-#include <string>
 
-#include "editor/state/editor.h"
+#include "bench/bench_document.h"
 #include "editor/state/line_ops.h"
-#include "editor/files/loader.h"
 #include "editor/text/stream_writer.h"
-#include "platform/virtual_console.h"
 
 namespace {
 
 using namespace kalmir;
-
-constexpr std::size_t target_bytes = 50u << 20;
-
-// A text of sentences in lines of 40..100 characters, CR LF ended, with a marker now and then.
-const std::string& document_path() {
-    static const std::string path = [] {
-        std::string p = (std::filesystem::temp_directory_path() / "kalmir-bench-50mb.txt").string();
-        if (std::filesystem::exists(p) && std::filesystem::file_size(p) >= target_bytes) return p;
-        std::mt19937 rng(1);
-        const char* words[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog",
-                               "letter", "office", "printer", "margin", "paragraph", "Sincerely,"};
-        std::string text;
-        text.reserve(target_bytes + 200);
-        while (text.size() < target_bytes) {
-            std::size_t len = 40 + rng() % 61, start = text.size();
-            while (text.size() - start < len) {
-                if (rng() % 50 == 0) text += "\xFF\x03";
-                text += words[rng() % std::size(words)];
-                text += ' ';
-            }
-            text += "\r\n";
-        }
-        std::ofstream(p, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-        return p;
-    }();
-    return path;
-}
-
-long peak_rss_kb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
-struct Machine {
-    platform::VirtualConsole console;
-    platform::DosFileSystem files{platform::DriveTable{}};
-    platform::CapturePrinter printer;
-    platform::FixedClock clock{platform::DosDateTime{}};
-    platform::SystemShell shell;
-    platform::Services sys{console, files, printer, clock, shell};
-};
-
-std::unique_ptr<Editor> make_editor(Machine& m) {
-    Geometry g = Geometry::make(100, 6);
-    MemoryPlan plan = MemoryPlan::make(MemoryPlan::default_memory, 9, g.record_size);
-    return std::make_unique<Editor>(m.sys, DefaultsRecord::factory(), StartupOptions{}, g, plan);
-}
-
-std::unique_ptr<Editor> load_document(Machine& m) {
-    auto ed = make_editor(m);
-    LoadRequest req;
-    req.name = document_path();
-    auto r = load_file(*ed, req);
-    if (r.status != LoadStatus::ok) throw std::runtime_error("load failed");
-    return ed;
-}
+using namespace kalmir::bench;
 
 void BM_Load50MB(benchmark::State& state) {
     const auto size = std::filesystem::file_size(document_path());

@@ -10,27 +10,62 @@
 namespace kalmir {
 namespace {
 
+// How often a character turns up in office text, roughly (0 never .. 255 everywhere): the
+// scanner looks for the pattern's least common character first.
+constexpr std::array<std::uint8_t, 256> make_commonness() {
+    std::array<std::uint8_t, 256> t{};
+    for (auto& c : t) c = 2;  // accented letters, graphics, control characters
+    for (int c = '!'; c <= '~'; ++c) t[static_cast<std::size_t>(c)] = 6;
+    for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = 12;
+    t[','] = t['.'] = 40;
+    t[' '] = 255;
+    constexpr std::string_view by_frequency = "etaoinshrdlcumwfgypbvkjxqz";
+    for (std::size_t i = 0; i < by_frequency.size(); ++i) {
+        auto lower = static_cast<std::size_t>(by_frequency[i]);
+        t[lower] = static_cast<std::uint8_t>(200 - 7 * i);
+        t[lower - ('a' - 'A')] = static_cast<std::uint8_t>(30 - i);
+    }
+    return t;
+}
+constexpr std::array<std::uint8_t, 256> commonness = make_commonness();
+
 // The pattern as the scanner compares it: for each character the character itself and
-// the one it also accepts (its case partner when case is ignored, else itself again).
+// the one it also accepts (its case partner when case is ignored, else itself again), and
+// the anchor, the character looked for first.
 struct Pattern {
     static constexpr std::size_t max_size = 256;
-    std::array<std::uint8_t, max_size> want{};
-    std::array<std::uint8_t, max_size> also{};
+    // only the first `size` entries are set
+    std::array<std::uint8_t, max_size> want;
+    std::array<std::uint8_t, max_size> also;
     std::size_t size = 0;
+    std::size_t anchor = 0;
 
     explicit Pattern(const FindRequest& r) {
         size = std::min(r.pattern.size(), max_size);
+        int best = 1 << 10;
         for (std::size_t i = 0; i < size; ++i) {
             auto c = static_cast<std::uint8_t>(r.pattern[i]);
             std::uint8_t partner = r.case_mode == CaseMode::ignore ? case_partner(c) : 0;
             want[i] = c;
             also[i] = partner != 0 ? partner : c;
+            int score = commonness[c] + (partner != 0 ? commonness[partner] : 0);
+            if (score < best) {
+                best = score;
+                anchor = i;
+            }
         }
     }
     bool accepts(std::size_t i, std::uint8_t t) const { return t == want[i] || t == also[i]; }
+    // Whether the pattern stands at `start`, the anchor already known to match.
+    bool matches_at(const std::uint8_t* start) const {
+        for (std::size_t i = 0; i < size; ++i)
+            if (i != anchor && !accepts(i, start[i])) return false;
+        return true;
+    }
 };
 
-// The bytes of the records of one piece, and where a record's text lies in them.
+// The bytes of the records of one piece, and where a record's text lies in them. Places in
+// the piece are byte offsets from its first byte.
 struct Piece {
     const std::uint8_t* base;  // the first byte of the piece's first record
     RecordIndex first;         // that record
@@ -39,41 +74,54 @@ struct Piece {
     std::size_t header_size;
     std::size_t text_size;  // usable text columns
 
-    const std::uint8_t* record(std::size_t k) const { return base + k * record_size; }
-    const std::uint8_t* text(std::size_t k) const { return record(k) + header_size; }
-    const std::uint8_t* end() const { return record(records); }
+    std::size_t size() const { return records * record_size; }
+    std::size_t record(std::size_t k) const { return k * record_size; }
+    std::size_t text(std::size_t k) const { return record(k) + header_size; }
     // The columns of record k that hold its text: up to its last non-blank character. The
     // blanks after it only pad the record (they are never written to a file), so no match
     // lies in them, and a special line, whose text length is 0, is never matched.
     std::size_t text_length(std::size_t k) const {
-        return std::min<std::size_t>(record(k)[record_offset::text_length], text_size);
+        return std::min<std::size_t>(base[record(k) + record_offset::text_length], text_size);
     }
+    TextPosition position(std::size_t k, std::size_t column0) const {
+        return position_at(first + static_cast<std::ptrdiff_t>(k),
+                           TextCol{static_cast<int>(column0) + 1});
+    }
+};
+
+// The record of a place in a piece; candidates come in order, so the division is made only
+// when a candidate lies in another record than the one before.
+class RecordOf {
+  public:
+    explicit RecordOf(const Piece& piece) : size_(piece.record_size) {}
+    std::size_t operator()(std::size_t offset) {
+        if (offset < low_ || offset >= low_ + size_) {
+            record_ = offset / size_;
+            low_ = record_ * size_;
+        }
+        return record_;
+    }
+
+  private:
+    std::size_t size_;
+    std::size_t record_ = 0;
+    std::size_t low_ = 0;
 };
 
 // How many records, counted from one record in one direction (at most `limit` of them),
 // stand one after another in memory; adjacent(k) says whether the k-th one stands exactly
 // k records away from the first. The LineArea keeps its records in order with free records
 // in at most one place between them, so adjacent(k) holds up to some k and not after it,
-// and that k is found by doubling and then halving the distance.
+// and that k is found by halving the distance.
 template <class Adjacent>
 std::size_t adjacent_records(std::size_t limit, Adjacent adjacent) {
-    std::size_t good = 1;  // records [0, good) are adjacent
-    std::size_t step = 1;
-    while (good < limit) {
-        std::size_t probe = std::min(good - 1 + step, limit - 1);
-        if (adjacent(probe)) {
-            good = probe + 1;
-            step *= 2;
-            continue;
-        }
-        std::size_t lo = good - 1, hi = probe;  // lo adjacent, hi not
-        while (hi - lo > 1) {
-            std::size_t mid = lo + (hi - lo) / 2;
-            (adjacent(mid) ? lo : hi) = mid;
-        }
-        return lo + 1;
+    if (adjacent(limit - 1)) return limit;
+    std::size_t lo = 0, hi = limit - 1;  // lo adjacent, hi not
+    while (hi - lo > 1) {
+        std::size_t mid = lo + (hi - lo) / 2;
+        (adjacent(mid) ? lo : hi) = mid;
     }
-    return good;
+    return lo + 1;
 }
 
 std::uintptr_t address_of(const LineArea& area, RecordIndex r) {
@@ -110,124 +158,169 @@ Piece piece_to(const LineArea& area, RecordIndex last, RecordIndex floor) {
     return make_piece(area, last - static_cast<std::ptrdiff_t>(n - 1), n);
 }
 
-// Finds the next byte equal to either of two values, front to back, remembering the next
-// hit of each so that a frequent character does not make the other one be looked for
-// again at every candidate.
+// Finds the next byte equal to either of two values, front to back. It looks ahead in
+// windows that double in size, and remembers for each value where it stands next (or how
+// far it is known to be absent), so that a frequent value does not make the other be
+// looked for again at every candidate, and a value absent from the text costs no more
+// than the distance to the next candidate. Places are offsets from `base`; `size`: none.
 class ForwardFinder {
   public:
-    ForwardFinder(std::uint8_t a, std::uint8_t b, const std::uint8_t* end)
-        : a_(a), b_(b), end_(end), next_a_(nullptr), next_b_(a == b ? end : nullptr) {}
+    ForwardFinder(std::uint8_t a, std::uint8_t b, const std::uint8_t* base, std::size_t size)
+        : a_{a}, b_{b}, two_(a != b), base_(base), size_(size) {}
 
-    // The first hit at `from` or after it, or end.
-    const std::uint8_t* next(const std::uint8_t* from) {
-        if (from >= end_) return end_;
-        if (next_a_ == nullptr || (next_a_ < from)) next_a_ = find(a_, from);
-        if (next_b_ == nullptr || (next_b_ < from)) next_b_ = find(b_, from);
-        return std::min(next_a_, next_b_);
+    // The first hit at `from` or after it, or size.
+    std::size_t next(std::size_t from) {
+        for (std::size_t window = first_window; from < size_; window *= 2) {
+            const std::size_t limit = size_ - from > window ? from + window : size_;
+            std::size_t hit = a_.next(base_, size_, from, limit);
+            if (two_) hit = std::min(hit, b_.next(base_, size_, from, limit));
+            if (hit < limit) return hit;
+            from = limit;
+        }
+        return size_;
     }
 
   private:
-    const std::uint8_t* find(std::uint8_t c, const std::uint8_t* from) const {
-        auto* hit = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
-        return hit ? static_cast<const std::uint8_t*>(hit) : end_;
-    }
-    std::uint8_t a_, b_;
-    const std::uint8_t* end_;
-    const std::uint8_t* next_a_;
-    const std::uint8_t* next_b_;
+    static constexpr std::size_t first_window = 512;
+    // Where one value stands next: exactly at `at`, or nowhere before `clear`. A value that
+    // was not found is looked for further ahead each time (twice as far), so one that is
+    // absent from the text costs few calls.
+    struct Next {
+        std::uint8_t c;
+        std::size_t at = 0;
+        std::size_t clear = 0;
+        bool found = false;
+        std::size_t ahead = first_window;
+        // The first place in [from, limit), or limit.
+        std::size_t next(const std::uint8_t* base, std::size_t size, std::size_t from,
+                         std::size_t limit) {
+            if (found && at >= from) return std::min(at, limit);
+            const std::size_t begin = std::max(from, clear);
+            if (begin >= limit) return limit;
+            const std::size_t end = std::max(limit, size - begin > ahead ? begin + ahead : size);
+            const void* hit = std::memchr(base + begin, c, end - begin);
+            found = hit != nullptr;
+            if (!found) {
+                clear = end;
+                ahead *= 2;
+                return limit;
+            }
+            at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - base);
+            return std::min(at, limit);
+        }
+    };
+    Next a_, b_;
+    bool two_;
+    const std::uint8_t* base_;
+    std::size_t size_;
 };
 
-// The same, back to front: the last hit before a bound that only comes down.
+// The same, back to front, below a bound that only comes down.
 class BackwardFinder {
   public:
-    BackwardFinder(std::uint8_t a, std::uint8_t b, const std::uint8_t* begin)
-        : a_{a}, b_{b}, begin_(begin) {}
+    BackwardFinder(std::uint8_t a, std::uint8_t b, const std::uint8_t* base)
+        : a_{a}, b_{b}, two_(a != b), base_(base) {}
 
-    // The last hit before `to`, or nothing.
-    const std::uint8_t* previous(const std::uint8_t* to) {
-        const std::uint8_t* hit = a_.previous(begin_, to);
-        if (b_.c == a_.c) return hit;
-        const std::uint8_t* other = b_.previous(begin_, to);
-        return hit && other ? std::max(hit, other) : (hit ? hit : other);
+    // The last hit before `to`, or none.
+    std::optional<std::size_t> previous(std::size_t to) {
+        for (std::size_t window = first_window; to > 0; window *= 2) {
+            const std::size_t floor = to > window ? to - window : 0;
+            auto hit = a_.previous(base_, floor, to);
+            if (two_) {
+                auto other = b_.previous(base_, floor, to);
+                if (!hit || (other && *other > *hit)) hit = other;
+            }
+            if (hit) return hit;
+            to = floor;
+        }
+        return std::nullopt;
     }
 
   private:
-    // The last place of one character before the bound last asked for (nothing: none).
-    // It stays right while it lies below the new bound.
+    static constexpr std::size_t first_window = 512;
+    // Where one value stands last: exactly at `at`, or nowhere from `clear` on; looked for
+    // further back each time it was not found.
     struct Last {
         std::uint8_t c;
-        const std::uint8_t* hit = nullptr;
-        bool searched = false;
-        const std::uint8_t* previous(const std::uint8_t* begin, const std::uint8_t* to) {
-            if (to <= begin) return nullptr;
-            if (!searched || (hit && hit >= to)) {
-                hit = static_cast<const std::uint8_t*>(
-                    ::memrchr(begin, c, static_cast<std::size_t>(to - begin)));
-                searched = true;
+        std::size_t at = 0;
+        std::size_t clear = static_cast<std::size_t>(-1);
+        bool found = false;
+        std::size_t back = first_window;
+        // The last place in [floor, to), or none.
+        std::optional<std::size_t> previous(const std::uint8_t* base, std::size_t floor,
+                                            std::size_t to) {
+            if (found && at < to) {
+                if (at >= floor) return at;
+                return std::nullopt;
             }
-            return hit;
+            const std::size_t end = std::min(to, clear);
+            if (end <= floor) return std::nullopt;
+            const std::size_t begin = std::min(floor, end > back ? end - back : 0);
+            const void* hit = ::memrchr(base + begin, c, end - begin);
+            found = hit != nullptr;
+            if (!found) {
+                clear = begin;
+                back *= 2;
+                return std::nullopt;
+            }
+            at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - base);
+            if (at >= floor) return at;
+            return std::nullopt;
         }
     };
     Last a_, b_;
-    const std::uint8_t* begin_;
+    bool two_;
+    const std::uint8_t* base_;
 };
 
-// The first match in the piece that begins at `from` or after it.
+// The first match in the piece that begins at offset `from` or after it.
 std::optional<TextPosition> scan_piece_forward(const Piece& piece, const Pattern& p,
-                                               const std::uint8_t* from) {
-    const std::size_t m = p.size;
-    ForwardFinder finder(p.want[0], p.also[0], piece.end());
-    for (const std::uint8_t* at = finder.next(from); at < piece.end(); at = finder.next(from)) {
-        auto offset = static_cast<std::size_t>(at - piece.base);
-        std::size_t k = offset / piece.record_size;
-        std::size_t in_record = offset % piece.record_size;
+                                               std::size_t from) {
+    const std::size_t m = p.size, j = p.anchor, size = piece.size();
+    ForwardFinder finder(p.want[j], p.also[j], piece.base, size);
+    RecordOf record_of(piece);
+    for (std::size_t hit = finder.next(from + j); hit < size; hit = finder.next(from + j)) {
+        const std::size_t start = hit - j;
+        const std::size_t k = record_of(start);
+        const std::size_t in_record = start - piece.record(k);
         if (in_record < piece.header_size) {  // in the header: go on at the text
             from = piece.text(k);
             continue;
         }
-        std::size_t col0 = in_record - piece.header_size;
+        const std::size_t col0 = in_record - piece.header_size;
         if (col0 + m > piece.text_length(k)) {  // would run past the text: next record
             from = piece.text(k + 1);
             continue;
         }
-        std::size_t i = 1;
-        while (i < m && p.accepts(i, at[i]))
-            ++i;
-        if (i == m) {
-            return position_at(piece.first + static_cast<std::ptrdiff_t>(k),
-                               TextCol{static_cast<int>(col0) + 1});
-        }
-        from = at + 1;
+        if (p.matches_at(piece.base + start)) return piece.position(k, col0);
+        from = start + 1;
     }
     return std::nullopt;
 }
 
-// The last match in the piece whose last character stands before `to`.
+// The last match in the piece whose last character stands before offset `to`.
 std::optional<TextPosition> scan_piece_backward(const Piece& piece, const Pattern& p,
-                                                const std::uint8_t* to) {
-    const std::size_t m = p.size;
-    BackwardFinder finder(p.want[m - 1], p.also[m - 1], piece.base);
-    for (const std::uint8_t* at = finder.previous(to); at; at = finder.previous(to)) {
-        auto offset = static_cast<std::size_t>(at - piece.base);
-        std::size_t k = offset / piece.record_size;
-        std::size_t in_record = offset % piece.record_size;
-        if (in_record < piece.header_size + m - 1) {  // the match would begin before the text
+                                                std::size_t to) {
+    const std::size_t m = p.size, after_anchor = m - 1 - p.anchor;
+    BackwardFinder finder(p.want[p.anchor], p.also[p.anchor], piece.base);
+    RecordOf record_of(piece);
+    while (to > after_anchor) {
+        auto hit = finder.previous(to - after_anchor);
+        if (!hit) break;
+        const std::size_t last = *hit + after_anchor;
+        const std::size_t k = record_of(last);
+        const std::size_t in_record = last - piece.record(k);
+        if (in_record < piece.header_size + m - 1) {  // would begin before the text
             to = piece.record(k);
             continue;
         }
-        std::size_t last0 = in_record - piece.header_size;
+        const std::size_t last0 = in_record - piece.header_size;
         if (last0 >= piece.text_length(k)) {  // past the text: go on at its last column
             to = piece.text(k) + piece.text_length(k);
             continue;
         }
-        std::size_t i = 1;
-        while (i < m && p.accepts(m - 1 - i, *(at - i)))
-            ++i;
-        if (i == m) {
-            return position_at(piece.first + static_cast<std::ptrdiff_t>(k),
-                               TextCol{static_cast<int>(last0 - (m - 1)) + 1});
-        }
-        to = at;
+        if (p.matches_at(piece.base + last - (m - 1))) return piece.position(k, last0 - (m - 1));
+        to = last;
     }
     return std::nullopt;
 }
@@ -248,7 +341,8 @@ std::optional<TextPosition> search_forward(const LineArea& area, FileExtent file
     }
     while (rec < file.end) {
         Piece piece = piece_from(area, rec, file.end);
-        if (auto hit = scan_piece_forward(piece, p, piece.text(0) + (col - 1))) return hit;
+        const std::size_t start = piece.text(0) + static_cast<std::size_t>(col - 1);
+        if (auto hit = scan_piece_forward(piece, p, start)) return hit;
         rec += static_cast<std::ptrdiff_t>(piece.records);
         col = 1;
     }
@@ -271,7 +365,7 @@ std::optional<TextPosition> search_backward(const LineArea& area, FileExtent fil
     }
     while (rec > file.start) {
         Piece piece = piece_to(area, rec, file.start);
-        const std::uint8_t* to = piece.text(piece.records - 1) + col;
+        const std::size_t to = piece.text(piece.records - 1) + static_cast<std::size_t>(col);
         if (auto hit = scan_piece_backward(piece, p, to)) return hit;
         rec -= static_cast<std::ptrdiff_t>(piece.records);
         col = capacity;
