@@ -25,8 +25,9 @@ inline const std::string& document_path() {
         std::string p = (std::filesystem::temp_directory_path() / "kalmir-bench-50mb.txt").string();
         if (std::filesystem::exists(p) && std::filesystem::file_size(p) >= document_bytes) return p;
         std::mt19937 rng(1);
-        const char* words[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog",
-                               "letter", "office", "printer", "margin", "paragraph", "Sincerely,"};
+        const char* words[] = {"the",     "quick",  "brown",     "fox",       "jumps",
+                               "over",    "lazy",   "dog",       "letter",    "office",
+                               "printer", "margin", "paragraph", "Sincerely,"};
         std::string text;
         text.reserve(document_bytes + 200);
         while (text.size() < document_bytes) {
@@ -38,7 +39,8 @@ inline const std::string& document_path() {
             }
             text += "\r\n";
         }
-        std::ofstream(p, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
         return p;
     }();
     return path;

@@ -22,8 +22,8 @@ using namespace kalmir::bench;
 
 // The words of the document hold every letter but no digit, so a pattern that begins with a
 // digit has a rare first character, and one that begins with "t" a frequent one.
-constexpr std::string_view needle = "the 1991 zephyrine";    // 10 lines before the end
-constexpr std::string_view top_needle = "2024 top line";  // on line 10
+constexpr std::string_view needle = "the 1991 zephyrine";  // 10 lines before the end
+constexpr std::string_view top_needle = "2024 top line";   // on line 10
 
 // The document in memory, with the two needles written into it.
 struct Document {
@@ -51,8 +51,9 @@ Document& document() {
 void find_once(benchmark::State& state, std::string pattern, SearchDirection dir, CaseMode mode) {
     Document& d = document();
     FindRequest r{std::move(pattern), dir, mode};
-    TextPosition from = dir == SearchDirection::toward_end ? TextPosition{d.file.first_line(), 1}
-                                                           : TextPosition{d.file.last_line(), 200};
+    TextPosition from = dir == SearchDirection::toward_end
+                            ? position_at(d.file.first_line(), TextCol{1})
+                            : position_at(d.file.last_line(), TextCol{200});
     std::optional<TextPosition> hit;
     for (auto _ : state) {
         hit = find_text(d.ed->lines, d.file, r, from);
@@ -101,7 +102,7 @@ void BM_ReplaceAllDirect(benchmark::State& state) {
             run.found();
             RecordView rec = d.ed->lines[hit->record];
             std::memcpy(&rec.at(hit->column), by.data(), by.size());
-            cursor = TextPosition{hit->record, hit->column + static_cast<int>(by.size())};
+            cursor = position_at(hit->record, TextCol{hit->column + static_cast<int>(by.size())});
             ++replaced;
         }
     }
@@ -117,7 +118,8 @@ void BM_ReplaceAllSed(benchmark::State& state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("sed failed");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(
-        state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(document_path()))));
+        state.iterations() *
+        static_cast<std::int64_t>(std::filesystem::file_size(document_path()))));
 }
 BENCHMARK(BM_ReplaceAllSed)->Unit(benchmark::kMillisecond)->UseRealTime();
 

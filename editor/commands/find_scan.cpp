@@ -14,9 +14,12 @@ namespace {
 // scanner looks for the pattern's least common character first.
 constexpr std::array<std::uint8_t, 256> make_commonness() {
     std::array<std::uint8_t, 256> t{};
-    for (auto& c : t) c = 2;  // accented letters, graphics, control characters
-    for (int c = '!'; c <= '~'; ++c) t[static_cast<std::size_t>(c)] = 6;
-    for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = 12;
+    for (auto& c : t)
+        c = 2;  // accented letters, graphics, control characters
+    for (int c = '!'; c <= '~'; ++c)
+        t[static_cast<std::size_t>(c)] = 6;
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<std::size_t>(c)] = 12;
     t[','] = t['.'] = 40;
     t[' '] = 255;
     constexpr std::string_view by_frequency = "etaoinshrdlcumwfgypbvkjxqz";
@@ -325,8 +328,8 @@ std::optional<TextPosition> scan_piece_backward(const Piece& piece, const Patter
     return std::nullopt;
 }
 
-std::optional<TextPosition> search_forward(const LineArea& area, FileExtent file,
-                                           const Pattern& p, TextPosition from) {
+std::optional<TextPosition> search_forward(const LineArea& area, FileExtent file, const Pattern& p,
+                                           TextPosition from) {
     const int capacity = area.geometry().text_capacity;
     RecordIndex rec = from.record;
     int col = column_number(from.column);
@@ -349,8 +352,8 @@ std::optional<TextPosition> search_forward(const LineArea& area, FileExtent file
     return std::nullopt;
 }
 
-std::optional<TextPosition> search_backward(const LineArea& area, FileExtent file,
-                                            const Pattern& p, TextPosition from) {
+std::optional<TextPosition> search_backward(const LineArea& area, FileExtent file, const Pattern& p,
+                                            TextPosition from) {
     const int capacity = area.geometry().text_capacity;
     RecordIndex rec = from.record;
     int col = column_number(from.column);  // the last column a match may end in
@@ -382,12 +385,14 @@ std::optional<TextPosition> find_text(const LineArea& area, FileExtent file,
         return std::nullopt;
     }
     Pattern p(request);
-    if (request.direction == SearchDirection::toward_end) return search_forward(area, file, p, from);
+    if (request.direction == SearchDirection::toward_end)
+        return search_forward(area, file, p, from);
     return search_backward(area, file, p, from);
 }
 
 TextPosition search_start(TextPosition cursor, SearchDirection direction, bool after_replacement) {
-    if (direction == SearchDirection::toward_top) return position_at(cursor.record, cursor.column - 1);
+    if (direction == SearchDirection::toward_top)
+        return position_at(cursor.record, cursor.column - 1);
     if (after_replacement) return cursor;
     return position_at(cursor.record, cursor.column + 1);
 }

@@ -6,10 +6,11 @@
 // non-blank character nor into its line end, and never spans two lines. Special lines
 // (whose text length is 0) and the Start and End lines are never matched.
 //
-// Records that stand one after another in memory are scanned as one piece: the first
-// character of the pattern (toward the top: the last one) and its case partner are found
-// with memchr / memrchr, and a candidate in a header or too close to a line end is passed
-// over at once.
+// Records that stand one after another in memory are scanned as one piece: the pattern's
+// least common character (by the letter frequencies of office text) and its case partner
+// are found with memchr / memrchr, the rest of the pattern is compared around each such
+// candidate, and a candidate in a header or past a line's text is passed over at once. The
+// first match in the scan's direction is the same whichever character is looked for first.
 #include <optional>
 
 #include "editor/commands/find_request.h"

@@ -41,7 +41,8 @@ HelpListing list_help_files(const platform::DosFileSystem& fs, std::string_view 
     if (!asked.files.empty() || program_dir.empty()) return asked;
     auto letter = platform::drive_letter_of(help_path);
     if (letter && fs.drives().is_mapped(*letter)) return asked;
-    HelpListing installed = listing_of(fs, std::string(program_dir) + "/" + std::string(installed_help_folder));
+    HelpListing installed =
+        listing_of(fs, std::string(program_dir) + "/" + std::string(installed_help_folder));
     return installed.files.empty() ? asked : installed;
 }
 

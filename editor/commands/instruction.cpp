@@ -136,7 +136,8 @@ std::optional<std::uint32_t> number_word(std::string_view word) {
     for (char c : word) {
         if (!is_digit(c)) return std::nullopt;
         n = n * 10 + static_cast<std::uint64_t>(c - '0');
-        if (n > std::numeric_limits<std::uint32_t>::max()) n = std::numeric_limits<std::uint32_t>::max();
+        if (n > std::numeric_limits<std::uint32_t>::max())
+            n = std::numeric_limits<std::uint32_t>::max();
     }
     return static_cast<std::uint32_t>(n);
 }
@@ -204,7 +205,8 @@ Instruction parse_instruction(std::string_view text) {
     if (!w) return Refused{command_message::not_recognized};
     switch (w->word) {
         case Word::find:
-            if (text.front() == '-') return find_or_replace(text.substr(1), SearchDirection::toward_top);
+            if (text.front() == '-')
+                return find_or_replace(text.substr(1), SearchDirection::toward_top);
             return find_or_replace(text, SearchDirection::toward_end);
         case Word::line_number:
             if (auto n = line_count(text)) return GoToLine{*n};

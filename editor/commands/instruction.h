@@ -85,11 +85,10 @@ struct Refused {
 
 }  // namespace instruction
 
-using Instruction =
-    std::variant<instruction::Refused, instruction::Find, instruction::Replace,
-                 instruction::GoToLine, instruction::MoveLines, instruction::Get,
-                 instruction::Edit, instruction::Name, instruction::Dos, instruction::Help,
-                 instruction::Print, instruction::Ornatix>;
+using Instruction = std::variant<instruction::Refused, instruction::Find, instruction::Replace,
+                                 instruction::GoToLine, instruction::MoveLines, instruction::Get,
+                                 instruction::Edit, instruction::Name, instruction::Dos,
+                                 instruction::Help, instruction::Print, instruction::Ornatix>;
 
 // Reads the command-line text (trailing blanks already removed; leading blanks are
 // skipped here). The command words are found in either case; everything after them keeps

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/commands/find_scan.h"
 #include "editor/screen/screen.h"
 
 namespace kalmir {
@@ -26,10 +27,17 @@ std::optional<WindowPlacement> go_to_line(FileExtent file, std::uint32_t line) {
 }
 
 WindowPlacement move_by_lines(FileExtent file, RecordIndex cursor, std::int64_t lines) {
-    const std::int64_t up = file.first_line() - cursor;    // <= 0
-    const std::int64_t down = file.last_line() - cursor;   // >= 0
+    const std::int64_t up = file.first_line() - cursor;   // <= 0
+    const std::int64_t down = file.last_line() - cursor;  // >= 0
     RecordIndex target = cursor + static_cast<std::ptrdiff_t>(std::clamp(lines, up, down));
     return place_line(file, target, moved_line_row);
+}
+
+std::optional<FoundPlacement> find_and_place(const LineArea& area, FileExtent file,
+                                             const FindRequest& request, TextPosition from) {
+    auto hit = find_text(area, file, request, from);
+    if (!hit) return std::nullopt;
+    return FoundPlacement{place_line(file, hit->record, found_line_row), hit->column};
 }
 
 }  // namespace kalmir

@@ -36,4 +36,15 @@ std::optional<WindowPlacement> go_to_line(FileExtent file, std::uint32_t line);
 // line on row 10.
 WindowPlacement move_by_lines(FileExtent file, RecordIndex cursor, std::int64_t lines);
 
+// A find from `from` (search_start of the cursor, or ReplaceRun::search_from): the cursor on
+// the first character of the match, its line on row 21; nothing when there is no match
+// ("String not found").
+struct FoundPlacement {
+    WindowPlacement window;
+    TextCol column{1};
+    friend bool operator==(const FoundPlacement&, const FoundPlacement&) = default;
+};
+std::optional<FoundPlacement> find_and_place(const LineArea& area, FileExtent file,
+                                             const FindRequest& request, TextPosition from);
+
 }  // namespace kalmir

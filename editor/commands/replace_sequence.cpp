@@ -79,8 +79,8 @@ std::optional<ReplaceSequence> merge_replace_sequence(std::string_view pattern,
     ReplaceSequence s;
     s.keys = {replace_key::replace_start};
     append_replacement(s.keys, pattern, replacement, direction);
-    s.keys.insert(s.keys.end(), tail.begin(), tail.begin() + std::min<std::ptrdiff_t>(
-                                                                 std::ssize(tail), 3));
+    s.keys.insert(s.keys.end(), tail.begin(),
+                  tail.begin() + std::min<std::ptrdiff_t>(std::ssize(tail), 3));
     return fitting(std::move(s));
 }
 

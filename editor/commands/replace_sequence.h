@@ -36,10 +36,10 @@ using KeyCode = platform::KeyCode;
 // The keys of a replace sequence besides the typed characters.
 namespace replace_key {
 inline constexpr KeyCode replace_start = special_key(special::replace_start);  // insert off
-inline constexpr KeyCode find_next = special_key(special::find_next);  // one search
+inline constexpr KeyCode find_next = special_key(special::find_next);          // one search
 inline constexpr KeyCode ask_replace = special_key(special::ask_replace);
 inline constexpr KeyCode ask_find_next = special_key(special::ask_find_next);
-inline constexpr KeyCode no_op = special_key(special::quit_all);  // a question after "x"
+inline constexpr KeyCode no_op = special_key(special::quit_all);           // a question after "x"
 inline constexpr KeyCode soft_period = special_key(special::soft_period);  // types 0xFA
 inline constexpr KeyCode hard_space = special_key(special::hard_space);    // types 0x16
 inline constexpr KeyCode del = 0x5300;

@@ -32,11 +32,11 @@ FileExtent extent_of(const FileState& f) {
 std::string find_from_cursor(EditorHarness& h, std::string pattern, SearchDirection dir,
                              CaseMode mode, int line, int column) {
     const FileState& f = h.ed->cur();
-    TextPosition cursor{h.line(line), column};
+    TextPosition cursor = position_at(h.line(line), TextCol{column});
     auto hit = find_text(h.ed->lines, extent_of(f), FindRequest{std::move(pattern), dir, mode},
                          search_start(cursor, dir));
     if (!hit) return "-";
-    return std::to_string(hit->record - f.first) + ":" + std::to_string(hit->column);
+    return std::to_string(hit->record - f.first) + ":" + std::to_string(column_number(hit->column));
 }
 
 TEST(FindScanner, DirectionCaseAndStartNextToTheCursor) {
@@ -50,30 +50,30 @@ TEST(FindScanner, DirectionCaseAndStartNextToTheCursor) {
         const char* expected;
     };
     const Case cases[] = {
-        {"abc", down, ignore, 1, 1, "1:5"},    // one after the cursor: not the Abc under it
+        {"abc", down, ignore, 1, 1, "1:5"},  // one after the cursor: not the Abc under it
         {"abc", down, respect, 1, 1, "1:5"},
-        {"Abc", down, respect, 1, 1, "-"},     // only the one under the cursor
+        {"Abc", down, respect, 1, 1, "-"},  // only the one under the cursor
         {"ABC", down, respect, 1, 1, "1:9"},
         {"ABC", down, ignore, 1, 5, "1:9"},
-        {"abc", down, ignore, 1, 9, "3:4"},    // over the empty line
+        {"abc", down, ignore, 1, 9, "3:4"},  // over the empty line
         {"abc", down, ignore, 3, 4, "4:1"},
-        {"abc", down, ignore, 4, 1, "-"},      // the last match is under the cursor
-        {"abc", up, ignore, 4, 1, "3:4"},      // one before the cursor: the line above
+        {"abc", down, ignore, 4, 1, "-"},  // the last match is under the cursor
+        {"abc", up, ignore, 4, 1, "3:4"},  // one before the cursor: the line above
         {"abc", up, ignore, 1, 9, "1:5"},
-        {"abc", up, ignore, 1, 10, "1:5"},     // a match that reaches the cursor is not taken
-        {"abc", up, ignore, 1, 12, "1:9"},     // ends one before the cursor
+        {"abc", up, ignore, 1, 10, "1:5"},  // a match that reaches the cursor is not taken
+        {"abc", up, ignore, 1, 12, "1:9"},  // ends one before the cursor
         {"abc", up, respect, 4, 3, "3:4"},
         {"Abc", up, respect, 4, 3, "1:1"},
-        {"Abc", up, respect, 1, 1, "-"},       // -/x on the first character: not found
+        {"Abc", up, respect, 1, 1, "-"},  // -/x on the first character: not found
         {"a", up, ignore, 1, 1, "-"},
         {"A", down, ignore, 3, 6, "4:1"},
         {"c a", down, ignore, 1, 1, "1:3"},
-        {"C x", down, ignore, 1, 1, "-"},      // "C" ends line 1; "xx" starts line 3
+        {"C x", down, ignore, 1, 1, "-"},  // "C" ends line 1; "xx" starts line 3
     };
     for (const auto& c : cases) {
         EXPECT_EQ(find_from_cursor(h, c.pattern, c.dir, c.mode, c.line, c.column), c.expected)
-            << c.pattern << (c.dir == up ? " up" : " down") << (c.mode == ignore ? " any" : " exact")
-            << " from " << c.line << ":" << c.column;
+            << c.pattern << (c.dir == up ? " up" : " down")
+            << (c.mode == ignore ? " any" : " exact") << " from " << c.line << ":" << c.column;
     }
 }
 
@@ -86,7 +86,7 @@ TEST(FindScanner, AccentedLettersFindTheirPartnerOneWay) {
     EXPECT_EQ(find_from_cursor(h, "caf\x82", down, ignore, 1, 11), "-");    // not CafÉ
     EXPECT_EQ(find_from_cursor(h, "CAFE", down, ignore, 1, 1), "1:11");     // not café
     EXPECT_EQ(find_from_cursor(h, "cafe", up, ignore, 1, 20), "1:11");
-    EXPECT_EQ(find_from_cursor(h, "caf\x90", down, ignore, 1, 1), "1:6");   // É finds é
+    EXPECT_EQ(find_from_cursor(h, "caf\x90", down, ignore, 1, 1), "1:6");  // É finds é
     EXPECT_EQ(find_from_cursor(h, "caf\x82", down, respect, 1, 6), "-");
 }
 
@@ -121,19 +121,20 @@ TEST(FindScanner, SpecialLinesStartAndEndAreNeverSearchedNorTheNextFile) {
     h.add_file("b", {"two", "Start"});
     const FileExtent second = extent_of(h.ed->cur());
     const LineArea& area = h.ed->lines;
-    EXPECT_EQ(find_text(area, first, FindRequest{"page", down, ignore}, TextPosition{first.start, 1}),
+    EXPECT_EQ(find_text(area, first, FindRequest{"page", down, ignore},
+                        position_at(first.start, TextCol{1})),
               std::nullopt);
     FindRequest start{"Start", down, ignore};
     FindRequest end{"End", up, ignore};
-    EXPECT_FALSE(find_text(area, first, start, TextPosition{first.start, 1}));
-    EXPECT_FALSE(find_text(area, first, end, TextPosition{first.end, 200}));
-    EXPECT_EQ(find_text(area, second, start, TextPosition{second.start, 1}),
-              (TextPosition{second.start + 2, 1}));
+    EXPECT_FALSE(find_text(area, first, start, position_at(first.start, TextCol{1})));
+    EXPECT_FALSE(find_text(area, first, end, position_at(first.end, TextCol{200})));
+    EXPECT_EQ(find_text(area, second, start, position_at(second.start, TextCol{1})),
+              (position_at(second.start + 2, TextCol{1})));
     // the first file's search stops at its End line, before the second file
     FindRequest two{"two", down, ignore};
-    EXPECT_EQ(find_text(area, first, two, TextPosition{first.start + 3, 2}), std::nullopt);
+    EXPECT_EQ(find_text(area, first, two, position_at(first.start + 3, TextCol{2})), std::nullopt);
     EXPECT_EQ(find_text(area, second, FindRequest{"one", up, ignore},
-                        TextPosition{second.end, 1}),
+                        position_at(second.end, TextCol{1})),
               std::nullopt);
 }
 
@@ -155,14 +156,16 @@ std::optional<TextPosition> column_by_column(const LineArea& area, FileExtent fi
     };
     if (r.direction == SearchDirection::toward_end) {
         for (RecordIndex rec = std::max(from.record, file.start + 1); rec < file.end; ++rec)
-            for (int col = rec == from.record ? from.column : 1; col <= capacity; ++col)
-                if (match_at(rec, col)) return TextPosition{rec, col};
+            for (int col = rec == from.record ? column_number(from.column) : 1; col <= capacity;
+                 ++col)
+                if (match_at(rec, col)) return position_at(rec, TextCol{col});
         return std::nullopt;
     }
     for (RecordIndex rec = std::min(from.record, file.end - 1); rec > file.start; --rec)
         for (int col = capacity; col >= 1; --col)
-            if ((rec != from.record || col + m - 1 <= from.column) && match_at(rec, col))
-                return TextPosition{rec, col};
+            if ((rec != from.record || col + m - 1 <= column_number(from.column)) &&
+                match_at(rec, col))
+                return position_at(rec, TextCol{col});
     return std::nullopt;
 }
 
@@ -184,7 +187,8 @@ TEST(FindScanner, AgreesWithAColumnByColumnSearchOnRandomTexts) {
                 std::size_t len = i % 7 == 0 ? 97 : pick(static_cast<std::size_t>(capacity) + 1);
                 if (i % 11 == 0) len = static_cast<std::size_t>(capacity);
                 std::string s;
-                for (std::size_t k = 0; k < len; ++k) s += alphabet[pick(alphabet.size())];
+                for (std::size_t k = 0; k < len; ++k)
+                    s += alphabet[pick(alphabet.size())];
                 lines.push_back(s);
             }
             h.add_file("f" + std::to_string(file), lines);
@@ -203,15 +207,16 @@ TEST(FindScanner, AgreesWithAColumnByColumnSearchOnRandomTexts) {
             r.case_mode = pick(2) ? ignore : respect;
             std::size_t len = 1 + pick(4);
             if (pick(20) == 0) len = static_cast<std::size_t>(capacity) - pick(2);
-            for (std::size_t k = 0; k < len; ++k) r.pattern += alphabet[pick(alphabet.size())];
+            for (std::size_t k = 0; k < len; ++k)
+                r.pattern += alphabet[pick(alphabet.size())];
             TextPosition from{file.start + static_cast<std::ptrdiff_t>(pick(63)),
                               static_cast<int>(pick(static_cast<std::size_t>(capacity) + 2))};
             auto expected = column_by_column(h.ed->lines, file, r, from);
             auto got = find_text(h.ed->lines, file, r, from);
-            ASSERT_EQ(got, expected) << "pattern '" << r.pattern << "' dir " << int(r.direction)
-                                     << " case " << int(r.case_mode) << " from "
-                                     << (from.record - file.start) << ":" << from.column
-                                     << " width " << g.line_width;
+            ASSERT_EQ(got, expected)
+                << "pattern '" << r.pattern << "' dir " << int(r.direction) << " case "
+                << int(r.case_mode) << " from " << (from.record - file.start) << ":"
+                << column_number(from.column) << " width " << g.line_width;
             found += got.has_value();
             ++compared;
         }

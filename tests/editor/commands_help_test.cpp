@@ -46,7 +46,7 @@ TEST(HelpFiles, ShippedFilesAreDosNamedTextThatFitsTheWindow) {
         while (std::getline(in, line)) {
             ++lines;
             EXPECT_LE(line.size(), 78u) << name << " line " << lines;
-            for (unsigned char c : line)
+            for (char c : line)
                 EXPECT_TRUE(c >= 0x20 && c < 0x7F) << name << " line " << lines;
         }
         EXPECT_GT(lines, 20) << name;
@@ -63,7 +63,8 @@ TEST(HelpFiles, EachReadsBackLineForLine) {
         std::vector<std::string> expected;
         std::istringstream in(contents(source_help / name));
         for (std::string line; std::getline(in, line);) {
-            while (!line.empty() && line.back() == ' ') line.pop_back();
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
             expected.push_back(line);
         }
         EXPECT_EQ(testing::file_lines(*ed), expected) << name;

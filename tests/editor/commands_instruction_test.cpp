@@ -22,19 +22,30 @@ std::string show(const Instruction& i) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, Refused>) return "refused: " + std::string(v.message);
-            else if constexpr (std::is_same_v<T, Find>) return "find '" + v.request.pattern + "'";
+            if constexpr (std::is_same_v<T, Refused>)
+                return "refused: " + std::string(v.message);
+            else if constexpr (std::is_same_v<T, Find>)
+                return "find '" + v.request.pattern + "'";
             else if constexpr (std::is_same_v<T, Replace>)
                 return "replace '" + v.request.pattern + "' by '" + v.replacement + "'";
-            else if constexpr (std::is_same_v<T, GoToLine>) return "line " + std::to_string(v.line);
-            else if constexpr (std::is_same_v<T, MoveLines>) return "move " + std::to_string(v.lines);
-            else if constexpr (std::is_same_v<T, Get>) return "get " + v.part.file_spec;
-            else if constexpr (std::is_same_v<T, Edit>) return "edit " + v.part.file_spec;
-            else if constexpr (std::is_same_v<T, Name>) return "name '" + v.file_spec + "'";
-            else if constexpr (std::is_same_v<T, Dos>) return "dos '" + v.command + "'";
-            else if constexpr (std::is_same_v<T, Help>) return "help";
-            else if constexpr (std::is_same_v<T, Print>) return "print";
-            else return "ornatix";
+            else if constexpr (std::is_same_v<T, GoToLine>)
+                return "line " + std::to_string(v.line);
+            else if constexpr (std::is_same_v<T, MoveLines>)
+                return "move " + std::to_string(v.lines);
+            else if constexpr (std::is_same_v<T, Get>)
+                return "get " + v.part.file_spec;
+            else if constexpr (std::is_same_v<T, Edit>)
+                return "edit " + v.part.file_spec;
+            else if constexpr (std::is_same_v<T, Name>)
+                return "name '" + v.file_spec + "'";
+            else if constexpr (std::is_same_v<T, Dos>)
+                return "dos '" + v.command + "'";
+            else if constexpr (std::is_same_v<T, Help>)
+                return "help";
+            else if constexpr (std::is_same_v<T, Print>)
+                return "print";
+            else
+                return "ornatix";
         },
         i);
 }
@@ -54,12 +65,12 @@ TEST(CommandWords, EachWordInAnyCaseAndOnlyInItsAcceptedForms) {
         {"dos  dir /w", "dos ' dir /w'"},  // everything after "dos "
         {"HELP", "help"},
         {"help", "help"},
-        {"help x", not_recognized},   // help stands alone
+        {"help x", not_recognized},  // help stands alone
         {"helpx", not_recognized},
-        {"dos", not_recognized},      // dos, get and getp need more after a blank
+        {"dos", not_recognized},  // dos, get and getp need more after a blank
         {"get", not_recognized},
         {"getp", not_recognized},
-        {"getl", needs_file},         // getl with nothing after it
+        {"getl", needs_file},              // getl with nothing after it
         {"getlfile.txt", "get file.txt"},  // getl + anything
         {"getl file.txt", "get file.txt"},
         {"GETP b.txt 2", "get b.txt"},
@@ -67,7 +78,7 @@ TEST(CommandWords, EachWordInAnyCaseAndOnlyInItsAcceptedForms) {
         {"edit b.txt", "edit b.txt"},
         {"edit", not_recognized},
         {"Name  New.TXT", "name 'New.TXT'"},  // leading blanks skipped, case kept
-        {"name a b", "name 'a b'"},            // up to the end of the instruction
+        {"name a b", "name 'a b'"},           // up to the end of the instruction
         {"print", "print"},
         {"PRINT now", "print"},
         {"printl", "print"},
@@ -91,7 +102,8 @@ TEST(CommandWords, EachWordInAnyCaseAndOnlyInItsAcceptedForms) {
         {"+", not_recognized},
         {"-x", not_recognized},
     };
-    for (const auto& c : cases) EXPECT_EQ(show(parse_instruction(c.text)), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(show(parse_instruction(c.text)), c.expected) << c.text;
 }
 
 TEST(CommandWords, FindAndReplaceFormsFollowTheirDelimiters) {
@@ -104,16 +116,16 @@ TEST(CommandWords, FindAndReplaceFormsFollowTheirDelimiters) {
     const Case cases[] = {
         {"/abc/", "find 'abc'"},
         {"/abc", "find 'abc'"},
-        {"/a/b", "find 'a/b'"},           // no closing delimiter: all of it is the pattern
-        {"/a//", "replace 'a' by ''"},    // replaced with nothing
-        {"//x/", "find '/x'"},            // nothing before the middle delimiter
+        {"/a/b", "find 'a/b'"},               // no closing delimiter: all of it is the pattern
+        {"/a//", "replace 'a' by ''"},        // replaced with nothing
+        {"//x/", "find '/x'"},                // nothing before the middle delimiter
         {"/a/b/c/", "replace 'a/b' by 'c'"},  // the last middle delimiter counts
         {"/old/new/", "replace 'old' by 'new'"},
         {"\\Abc\\", "find 'Abc'", down, respect},
         {"\\Abc", "find 'Abc'", down, respect},
         {"\\a\\B\\", "replace 'a' by 'B'", down, respect},
         {"\\a/b/", "find 'a/b'", down, respect},  // "/" closes, but "\" opened it
-        {"/abc\\", "find 'abc'"},                  // either slash closes
+        {"/abc\\", "find 'abc'"},                 // either slash closes
         {"-/abc/", "find 'abc'", up},
         {"-\\x\\y\\", "replace 'x' by 'y'", up, respect},
         {" -/x", "find 'x'", up},
@@ -142,13 +154,14 @@ TEST(CommandWords, LineNumbersAndMovesTakeOneToFiveDigits) {
         std::string expected;
     };
     const Case cases[] = {
-        {"0", "line 0"},       {"12", "line 12"},      {"99999", "line 99999"},
-        {"00012", "line 12"},  {"123456", not_recognized}, {"12a", not_recognized},
-        {"12 3", not_recognized}, {"+5", "move 5"},    {"-5", "move -5"},
-        {"+99999", "move 99999"}, {"-0", "move 0"},    {"+123456", not_recognized},
+        {"0", "line 0"},          {"12", "line 12"},          {"99999", "line 99999"},
+        {"00012", "line 12"},     {"123456", not_recognized}, {"12a", not_recognized},
+        {"12 3", not_recognized}, {"+5", "move 5"},           {"-5", "move -5"},
+        {"+99999", "move 99999"}, {"-0", "move 0"},           {"+123456", not_recognized},
         {"-12x", not_recognized}, {"+ 5", not_recognized},
     };
-    for (const auto& c : cases) EXPECT_EQ(show(parse_instruction(c.text)), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(show(parse_instruction(c.text)), c.expected) << c.text;
 }
 
 TEST(CommandWords, FileSpecificationFirstUnitAndCount) {
@@ -160,9 +173,9 @@ TEST(CommandWords, FileSpecificationFirstUnitAndCount) {
         {"get a.txt", {"a.txt", PartUnit::lines, 1, std::nullopt}},
         {"get a.txt 5", {"a.txt", PartUnit::lines, 5, std::nullopt}},
         {"get  a.txt   5  10", {"a.txt", PartUnit::lines, 5, 10}},
-        {"get a.txt 0 3", {"a.txt", PartUnit::lines, 1, 3}},   // 0 and 1: the beginning
+        {"get a.txt 0 3", {"a.txt", PartUnit::lines, 1, 3}},  // 0 and 1: the beginning
         {"get a.txt 1 3", {"a.txt", PartUnit::lines, 1, 3}},
-        {"get a.txt x 3", {"a.txt", PartUnit::lines, 1, 3}},   // not a number: the beginning
+        {"get a.txt x 3", {"a.txt", PartUnit::lines, 1, 3}},  // not a number: the beginning
         {"get a.txt 4 y", {"a.txt", PartUnit::lines, 4, std::nullopt}},  // to the end
         {"get a.txt 4 0", {"a.txt", PartUnit::lines, 4, 0}},
         {"getp C:\\DOCS\\B.TXT 2 1", {"C:\\DOCS\\B.TXT", PartUnit::pages, 2, 1}},
@@ -200,7 +213,8 @@ TEST(CasePartners, PairsBothWaysAndAccentsOneWay) {
     EXPECT_FALSE(accepts_ignoring_case('E', 0x82));
     EXPECT_FALSE(accepts_ignoring_case(0x82, 'e'));
     int pairs = 0;
-    for (int c = 0; c < 256; ++c) pairs += case_partner(static_cast<std::uint8_t>(c)) != 0;
+    for (int c = 0; c < 256; ++c)
+        pairs += case_partner(static_cast<std::uint8_t>(c)) != 0;
     EXPECT_EQ(pairs, 52 + 28);
 }
 

@@ -39,7 +39,9 @@ TEST(ReplaceSequence, KeysForEachLengthAndDirection) {
         {"cats", "do", SearchDirection::toward_end, {'d', 'o', rk::del, rk::del}},
         {"a", "", SearchDirection::toward_end, {rk::del}},
         {"a", "xyz", SearchDirection::toward_end, {'x', rk::ins, 'y', 'z', rk::ins}},
-        {"ab", "xyz", SearchDirection::toward_top,
+        {"ab",
+         "xyz",
+         SearchDirection::toward_top,
          {'x', 'y', rk::ins, 'z', rk::ins, rk::left, rk::left, rk::left}},
         {"abc", "x", SearchDirection::toward_top, {'x', rk::del, rk::del, rk::left}},
         {"a", "", SearchDirection::toward_top, {rk::del}},
@@ -71,8 +73,8 @@ TEST(ReplaceSequence, MailMergeFormHasNoSearchNoQuestionsAndItsOwnEnd) {
     const KeyCode tail[] = {0x1600, 0x2600, 0x1300, 0x2400};  // Alt U, Alt L, Alt R (+ one)
     auto s = merge_replace_sequence("<NAME>", "Jo", SearchDirection::toward_end, tail);
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->keys, (std::vector<KeyCode>{rk::replace_start, 'J', 'o', rk::del, rk::del,
-                                             rk::del, rk::del, 0x1600, 0x2600, 0x1300}));
+    EXPECT_EQ(s->keys, (std::vector<KeyCode>{rk::replace_start, 'J', 'o', rk::del, rk::del, rk::del,
+                                             rk::del, 0x1600, 0x2600, 0x1300}));
     EXPECT_EQ(s->ask_replace_at, ReplaceSequence::npos);
 }
 
@@ -89,7 +91,8 @@ TEST(ReplaceSequence, AnswersByKeyboardPosition) {
         {0x011B, ReplaceAnswer::escape}, {0x1E61, ReplaceAnswer::none},
         {0x1C0D, ReplaceAnswer::none},   {0xFF15, ReplaceAnswer::none},  // a made key
     };
-    for (const auto& c : cases) EXPECT_EQ(replace_answer(c.key), c.answer) << std::hex << c.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(replace_answer(c.key), c.answer) << std::hex << c.key;
 }
 
 // A stand-in for the edit loop that plays a replace's Z buffer over the records of one
@@ -104,7 +107,7 @@ class Replay {
     // Runs the instruction with the cursor at (line, column); the message that ended it.
     std::string run(std::string_view instruction, std::string answers, int line = 1,
                     int column = 0) {
-        cursor_ = TextPosition{h_.line(line), column};
+        cursor_ = position_at(h_.line(line), TextCol{column});
         answers_ = std::move(answers);
         Instruction ins = parse_instruction(instruction);
         auto* r = std::get_if<instruction::Replace>(&ins);
@@ -151,7 +154,9 @@ class Replay {
         return "looped";
     }
 
-    std::string text(int line) const { return std::string(h_.ed->lines[h_.line(line)].text_view()); }
+    std::string text(int line) const {
+        return std::string(h_.ed->lines[h_.line(line)].text_view());
+    }
     int questions = 0;
     int restored = 0;
     bool insert_mode() const { return insert_; }
@@ -162,25 +167,31 @@ class Replay {
     ReplaceAnswer next_answer() {
         if (next_ >= answers_.size()) return ReplaceAnswer::no;
         switch (answers_[next_++]) {
-            case 'y': return replace_answer(0x1579);
-            case 'n': return replace_answer(0x316E);
-            case 'x': return replace_answer(0x2D78);
-            case 'e': return replace_answer(0x011B);
-            default: return replace_answer(0x1E61);
+            case 'y':
+                return replace_answer(0x1579);
+            case 'n':
+                return replace_answer(0x316E);
+            case 'x':
+                return replace_answer(0x2D78);
+            case 'e':
+                return replace_answer(0x011B);
+            default:
+                return replace_answer(0x1E61);
         }
     }
     std::span<std::uint8_t> line_text() { return h_.ed->lines[cursor_.record].text(); }
     void type(std::uint8_t c) {
         auto t = line_text();
-        auto at = static_cast<std::size_t>(cursor_.column - 1);
-        if (insert_) std::copy_backward(t.begin() + static_cast<std::ptrdiff_t>(at), t.end() - 1, t.end());
+        auto at = static_cast<std::size_t>(column_number(cursor_.column) - 1);
+        if (insert_)
+            std::copy_backward(t.begin() + static_cast<std::ptrdiff_t>(at), t.end() - 1, t.end());
         t[at] = c;
         recompute_text_length(h_.ed->lines[cursor_.record]);
         ++cursor_.column;
     }
     void del() {
         auto t = line_text();
-        auto at = static_cast<std::ptrdiff_t>(cursor_.column - 1);
+        auto at = static_cast<std::ptrdiff_t>(column_number(cursor_.column) - 1);
         std::copy(t.begin() + at + 1, t.end(), t.begin() + at);
         t.back() = ' ';
         recompute_text_length(h_.ed->lines[cursor_.record]);
@@ -204,15 +215,19 @@ TEST(ReplaceReplay, AfterAReplacementTheSearchGoesOnRightAfterIt) {
         {"catcat", "/cat/dog/", "dogdog"},
         {"----", "/--/-/", "--"},
         {"aaa", "/a//", ""},
-        {"aaa", "/a/aa/", "aaaaaa"},        // holds its own pattern: no loop
+        {"aaa", "/a/aa/", "aaaaaa"},  // holds its own pattern: no loop
         {"abab", "/ab/b/", "bb"},
         {"xcatcat", "/CAT/dog/", "xdogdog"},
         {"catcat", "-/cat/dog/", "dogdog", 7},
         {"----", "-/--/-/", "--", 5},
         {"aaa", "-/a/aa/", "aaaaaa", 4},
         {"cat Cat CAT", "\\Cat\\dog\\", "cat dog CAT"},
-        {"a.b.", "/./\xFA/", "a\xFA" "b\xFA"},
-        {"a b", "/ /\x16\x16/", "a\x16\x16" "b"},
+        {"a.b.", "/./\xFA/",
+         "a\xFA"
+         "b\xFA"},
+        {"a b", "/ /\x16\x16/",
+         "a\x16\x16"
+         "b"},
     };
     for (const auto& c : cases) {
         Replay r({c.line});
