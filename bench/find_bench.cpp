@@ -69,11 +69,12 @@ void BM_FindNearTheEnd(benchmark::State& state) {
 void BM_FindNearTheEndExactCase(benchmark::State& state) {
     find_once(state, "1991 zephyrine", SearchDirection::toward_end, CaseMode::respect);
 }
-// "z" and "Z" begin a candidate in every "lazy"
-void BM_FindCommonFirstCharacter(benchmark::State& state) {
+// every letter of "zephyrine" is common in this text (its words make a pangram): the
+// scanner's first character, "z", turns up in every "lazy"
+void BM_FindOnlyCommonLetters(benchmark::State& state) {
     find_once(state, "zephyrine", SearchDirection::toward_end, CaseMode::ignore);
 }
-// "t" and "T" begin a candidate every few characters
+// "t" and "T" stand every few characters; the scanner looks for the "1" first
 void BM_FindFrequentFirstCharacter(benchmark::State& state) {
     find_once(state, "the 1991", SearchDirection::toward_end, CaseMode::ignore);
 }
@@ -82,7 +83,7 @@ void BM_FindTowardTheTop(benchmark::State& state) {
 }
 BENCHMARK(BM_FindNearTheEnd)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindNearTheEndExactCase)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindCommonFirstCharacter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindOnlyCommonLetters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindFrequentFirstCharacter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindTowardTheTop)->Unit(benchmark::kMillisecond);
 
