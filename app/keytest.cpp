@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_codes.h"
 #include "platform/key_names.h"
 #include "platform/terminal_console.h"
 
@@ -74,7 +75,8 @@ int main() {
             if (log.size() > last_log_row - first_log_row + 1) log.pop_front();
             draw(console.screen(), log, protocol, console.shift_state());
             if (key->action != platform::KeyAction::press || key->code == 0) continue;
-            bool leave = (key->code == 0x3E00 || key->code == 0x011B) && key->code == last_press;
+            bool leave = (key->code == platform::key::f4 || key->code == platform::key::esc) &&
+                         key->code == last_press;
             last_press = key->code;
             if (leave) break;
         }

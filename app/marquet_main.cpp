@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "labels/marquet_program.h"
-#include "platform/memory_setting.h"
 #include "platform/system_services.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     platform::SystemServices machine;
     try {
-        return marquet::run_marquet(
-            machine.services, args,
-            platform::memory_setting("MARQUET_MEMORY", marquet::default_memory_bytes));
+        return marquet::run_marquet_with_memory_setting(machine.services, args);
     } catch (const std::runtime_error& e) {
         // no terminal to run on (the terminal is put back before the message)
         machine.console.leave_full_screen();

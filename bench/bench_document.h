@@ -1,6 +1,6 @@
 #pragma once
 // The 50 MB document the editor's benchmarks work on (made once in the temporary directory
-// and kept), a machine of virtual parts, and an editor with the document loaded.
+// and kept), and an editor with the document loaded.
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -13,7 +13,7 @@
 
 #include "editor/files/loader.h"
 #include "editor/state/editor.h"
-#include "platform/virtual_console.h"
+#include "tests/support/editor_harness.h"
 
 namespace kalmir::bench {
 
@@ -52,28 +52,18 @@ inline long peak_rss_kb() {
     return u.ru_maxrss;
 }
 
-struct Machine {
-    platform::VirtualConsole console;
-    platform::DosFileSystem files{platform::DriveTable{}};
-    platform::CapturePrinter printer;
-    platform::FixedClock clock{platform::DosDateTime{}};
-    platform::SystemShell shell;
-    platform::Services sys{console, files, printer, clock, shell};
-};
-
-inline std::unique_ptr<Editor> make_editor(Machine& m) {
-    Geometry g = Geometry::make(100, 6);
-    MemoryPlan plan = MemoryPlan::make(MemoryPlan::default_memory, 9, g.record_size);
-    return std::make_unique<Editor>(m.sys, DefaultsRecord::factory(), StartupOptions{}, g, plan);
-}
-
-inline std::unique_ptr<Editor> load_document(Machine& m) {
-    auto ed = make_editor(m);
+// An editor with the default memory and the largest read buffer, holding the document.
+inline std::unique_ptr<testing::EditorHarness> load_document() {
+    const Geometry g = Geometry::make(100, 6);
+    auto h = std::make_unique<testing::EditorHarness>(testing::EditorSetup{
+        .geometry = g,
+        .records = MemoryPlan::make(MemoryPlan::default_memory, 9, g.record_size).line_area_records,
+        .read_buffer_k = 9});
     LoadRequest req;
     req.name = document_path();
-    auto r = load_file(*ed, req);
+    auto r = load_file(*h->ed, req);
     if (r.status != LoadStatus::ok) throw std::runtime_error("load failed");
-    return ed;
+    return h;
 }
 
 }  // namespace kalmir::bench

@@ -27,8 +27,8 @@ constexpr std::string_view top_needle = "2024 top line";   // on line 10
 
 // The document in memory, with the two needles written into it.
 struct Document {
-    Machine machine;
-    std::unique_ptr<Editor> ed = load_document(machine);
+    std::unique_ptr<testing::EditorHarness> doc = load_document();
+    Editor* ed = doc->ed.get();
     FileExtent file{ed->cur().first, ed->cur().end};
     std::int64_t bytes = static_cast<std::int64_t>(std::filesystem::file_size(document_path()));
 
@@ -98,7 +98,7 @@ void BM_ReplaceAllDirect(benchmark::State& state) {
         ReplaceRun run(r, *replace_sequence(r.pattern, by, r.direction));
         run.answer_replace(ReplaceAnswer::all);
         replaced = 0;
-        TextPosition cursor{d.file.start, 0};
+        TextPosition cursor{d.file.start, TextColumn{0}};
         while (auto hit = find_text(d.ed->lines, d.file, run.request(), run.search_from(cursor))) {
             run.found();
             RecordView rec = d.ed->lines[hit->record];

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "labels/database.h"
+#include "tests/support/temp_dir.h"
 #include "tests/tools/foliark_gen.h"
 
 namespace {
@@ -17,20 +18,13 @@ constexpr std::uint32_t record_count = 100000;
 class BenchDatabase {
   public:
     BenchDatabase() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "foliark-bench-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data()) ? pattern : std::string(".");
         auto table = foliark_gen::sample_people(record_count);
-        foliark_gen::write_files(std::filesystem::path(dir_) / "PEOPLE", foliark_gen::build(table));
+        foliark_gen::write_files(dir_.path() / "PEOPLE", foliark_gen::build(table));
     }
-    ~BenchDatabase() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    std::string base() const { return dir_ + "/PEOPLE"; }
+    std::string base() const { return dir_.file("PEOPLE"); }
 
   private:
-    std::string dir_;
+    test_support::TempDir dir_{test_support::TempDir::Cwd::keep, "foliark-bench"};
 };
 
 const BenchDatabase& bench_database() {

@@ -63,7 +63,7 @@ int cells_changed(const platform::CellScreen& a, const platform::CellScreen& b) 
 // A 400-line document with printer markers on every fifth line and a marked block.
 struct Document {
     explicit Document(DisplayMode mode) {
-        h.ed->defaults.set_screen_mode(static_cast<std::uint16_t>(mode));
+        h.ed->defaults.set_display_mode(mode);
         kalmir::init_screen(*h.ed);
         std::vector<std::string> lines;
         for (int i = 0; i < 400; ++i)
@@ -76,8 +76,8 @@ struct Document {
         auto& mark = h.ed->mark;
         mark.type = kalmir::MarkType::block;
         mark.complete = true;
-        mark.start = {h.line(30), 10};
-        mark.end = {h.line(60), 40};
+        mark.start = {h.line(30), kalmir::TextColumn{10}};
+        mark.end = {h.line(60), kalmir::TextColumn{40}};
         kalmir::open_edit_screen(*h.ed);
         kalmir::dismiss_startup_banner(*h.ed);
         kalmir::refresh_screen(*h.ed);
@@ -86,8 +86,14 @@ struct Document {
     Harness h;
 };
 
+// The benchmark argument: 0 direct, 1 ANSI, 2 BIOS.
+DisplayMode mode_of(const benchmark::State& state) {
+    constexpr DisplayMode modes[] = {DisplayMode::direct, DisplayMode::ansi, DisplayMode::bios};
+    return modes[state.range(0)];
+}
+
 void full_redraw(benchmark::State& state) {
-    Document doc(static_cast<DisplayMode>(state.range(0)));
+    Document doc(mode_of(state));
     auto& f = doc.ed().cur();
     int page = 0;
     const platform::CellScreen before = doc.h.screen();
@@ -109,7 +115,7 @@ void full_redraw(benchmark::State& state) {
 }
 
 void one_key(benchmark::State& state) {
-    Document doc(static_cast<DisplayMode>(state.range(0)));
+    Document doc(mode_of(state));
     auto& f = doc.ed().cur();
     int changed = 0;
     std::size_t sent = 0;
@@ -123,9 +129,10 @@ void one_key(benchmark::State& state) {
         if (measure) before = doc.h.screen();
         const std::size_t bytes_before = doc.h.console.bytes();
         column = column % 70 + 1;
-        doc.ed().lines[f.cursor_record()].at(column) = static_cast<std::uint8_t>('a' + column % 26);
+        doc.ed().lines[f.cursor_record()].at(kalmir::TextColumn{column}) =
+            static_cast<std::uint8_t>('a' + column % 26);
         kalmir::draw_row(doc.ed(), f.cursor_row);
-        f.cursor_col = column + 1;
+        f.cursor_col = kalmir::ScreenColumn{column + 1};
         kalmir::refresh_screen(doc.ed());
         if (measure) {
             changed = cells_changed(before, doc.h.screen());

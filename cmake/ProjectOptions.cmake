@@ -1,6 +1,6 @@
 # Warnings and sanitizers shared by every target of the project.
 add_library(project_options INTERFACE)
-target_compile_options(project_options INTERFACE -Wall -Wextra)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion)
 if(KALMIR_WERROR)
   target_compile_options(project_options INTERFACE -Werror)
 endif()

@@ -10,31 +10,15 @@
 #include <string_view>
 
 #include "labels/database.h"
+#include "tests/support/temp_dir.h"
 
 namespace foliark_fuzz {
 
 // Made at the first use and removed when the fuzzer exits.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "foliark-fuzz-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string(".");
-    }
-    ~ScratchDir() {
-        if (path_ == ".") return;
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 inline const std::string& scratch_dir() {
-    static const ScratchDir dir;
-    return dir.path();
+    static const test_support::TempDir dir(test_support::TempDir::Cwd::keep, "foliark-fuzz");
+    static const std::string path = dir.path().string();
+    return path;
 }
 
 inline void write_file(const std::string& path, std::string_view bytes) {

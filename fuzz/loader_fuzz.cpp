@@ -13,12 +13,12 @@ namespace {
 using namespace kalmir;
 
 class AreaSink : public RecordSink {
-public:
+  public:
     AreaSink(LineArea& area, std::size_t limit) : area_(area), limit_(limit) {}
     void store(ConstRecordView r) override { area_.insert_records(area_.end(), r.bytes()); }
     bool full() const override { return area_.size() >= limit_; }
 
-private:
+  private:
     LineArea& area_;
     std::size_t limit_;
 };
@@ -33,14 +33,15 @@ void check(ConstRecordView r) {
     }
     int len = r.text_length();
     if (len > g.text_capacity) std::abort();
-    if (len > 0 && r.at(len) == ' ') std::abort();
+    if (len > 0 && r.at(kalmir::TextColumn{len}) == ' ') std::abort();
     for (int c = len + 1; c <= g.text_capacity; ++c) {
-        if (r.at(c) != ' ') std::abort();
+        if (r.at(kalmir::TextColumn{c}) != ' ') std::abort();
     }
     if (r.marker_count() > g.markers_per_line) std::abort();
     for (int k = 0; k < r.marker_count(); ++k) {
         auto m = r.marker(k);
-        if (m.column < 1 || m.column > g.text_capacity + 1 || m.code < 1 || m.code > 12) std::abort();
+        if (m.column < 1 || m.column > g.text_capacity + 1 || m.code < 1 || m.code > 12)
+            std::abort();
     }
 }
 
@@ -52,17 +53,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int markers = data[1] % 21;
     ReaderSettings s;
     s.buffer_bytes = 1024;
-    s.unit = data[2] & 1 ? 'P' : 'L';
+    s.unit = data[2] & 1 ? kalmir::CountUnit::pages : kalmir::CountUnit::lines;
     s.from = static_cast<std::uint16_t>((data[2] >> 1) % 8);
     s.for_count = data[3] < 200 ? 0xFFFF : static_cast<std::uint16_t>(data[3] - 199);
     s.page_text_lines = 1 + data[3] % 60;
-    static const std::uint8_t stops[] = {5, 15, 35, 55, 74};
+    static const kalmir::TextColumn stops[] = {kalmir::TextColumn{5}, kalmir::TextColumn{15},
+                                               kalmir::TextColumn{35}, kalmir::TextColumn{55},
+                                               kalmir::TextColumn{74}};
     s.tab_stops = stops;
     Geometry g = Geometry::make(width, markers);
     LineArea area(g, 4096);
     AreaSink sink(area, 1 + data[1] * 16u);
     MemorySource src(std::span<const std::uint8_t>(data + 4, size - 4));
     read_stream(src, size - 4, g, s, sink);
-    for (RecordIndex i{0}; i < area.end(); ++i) check(area[i]);
+    for (RecordIndex i{0}; i < area.end(); ++i)
+        check(area[i]);
     return 0;
 }

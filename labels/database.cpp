@@ -105,7 +105,9 @@ int Database::open_index(std::string_view base) {
         }
     }
     if (last.size() >= 4 && last[1] == '(' && last[3] == ')') {
-        int sort = static_cast<std::int8_t>(last[2]);
+        // a byte of 0x80 or more names no field
+        const auto byte = static_cast<std::uint8_t>(last[2]);
+        const int sort = byte < 0x80 ? byte : -1;
         schema_.sort_field =
             static_cast<std::int16_t>(sort >= 0 && sort < schema_.field_count() ? sort : -1);
     }
@@ -183,6 +185,14 @@ int Database::read_entry_and_record(std::int64_t n) {
     return r != db_result::ok ? r : read;
 }
 
+bool Database::has_record(std::int64_t k) const {
+    auto size = data_.size();
+    if (k < 0 || !size) return false;
+    const std::uint64_t record_size = schema_.data_record_size;
+    const std::uint64_t records = (size.value + record_size - 1) / record_size;
+    return static_cast<std::uint64_t>(k) < records;
+}
+
 std::span<const std::uint8_t> Database::record() const {
     if (record_buffer_.empty()) return {};
     return std::span<const std::uint8_t>(record_buffer_).first(schema_.data_record_size);
@@ -190,8 +200,9 @@ std::span<const std::uint8_t> Database::record() const {
 
 std::string_view Database::field_bytes(int i) const {
     if (i < 0 || i >= schema_.field_count() || record_buffer_.empty()) return {};
-    return {reinterpret_cast<const char*>(record_buffer_.data()) + schema_.field_offsets[i],
-            schema_.field_lengths[i]};
+    const auto field = static_cast<std::size_t>(i);
+    return {reinterpret_cast<const char*>(record_buffer_.data()) + schema_.field_offsets[field],
+            schema_.field_lengths[field]};
 }
 
 std::string Database::copy_field(int i) const {

@@ -60,6 +60,8 @@ class Database {
     // its missing bytes as spaces. Either gives read_failed.
     int read_record(std::int64_t k);
     int read_entry_and_record(std::int64_t n);
+    // Whether the data file holds (at least the start of) record k.
+    bool has_record(std::int64_t k) const;
 
     // The current record (data_record_size bytes).
     std::span<const std::uint8_t> record() const;

@@ -12,7 +12,7 @@ namespace marquet {
 
 class IndexCache {
   public:
-    static constexpr std::size_t block_limit = 10000;  // bytes of index held at most
+    static constexpr std::uint32_t block_limit = 10000;  // bytes of index held at most
 
     // Sizes the block for entries of `entry_size` bytes; false when there is no memory.
     bool allocate(std::uint32_t entry_size);

@@ -6,10 +6,13 @@
 #include "labels/help.h"
 #include "labels/label_setup_file.h"
 #include "labels/main_menu.h"
+#include "labels/print_run.h"
 #include "labels/questions.h"
 #include "labels/setup_files_dialog.h"
+#include "labels/source_definition.h"
 #include "labels/startup.h"
 #include "labels/title_screen.h"
+#include "platform/memory_setting.h"
 
 namespace marquet {
 namespace {
@@ -41,7 +44,7 @@ StartResult read_arguments(platform::Services& sv, std::span<const std::string> 
         if (!arg.empty() && arg.front() == '/') {
             if (apply_option_argument(arg, options)) continue;
         } else if (is_setup_file_name(arg)) {
-            auto file = sv.files.open(arg, platform::OpenMode::read);
+            auto file = sv.files.open(sv.files.match_case(arg), platform::OpenMode::read);
             if (file) {
                 if (read_label_setup_file(file.value, session.setup) != 0) {
                     say(sv.console, "Bad or damaged default file.");
@@ -57,13 +60,11 @@ StartResult read_arguments(platform::Services& sv, std::span<const std::string> 
     return StartResult::run;
 }
 
-void not_yet_available(Ui& ui) {
-    ui.screen.clear_rows(23, 23, ui.screen.normal());
-    show_centred_and_wait(ui, "This function is not yet available.  Press a key to continue.", 23,
-                          ui.screen.intense(), false);
-}
-
 void run_menu(Ui& ui, platform::Services& sv, Session& session) {
+    // The source of a print run stays open until the run ends.
+    ScreenDatabaseMessages messages(ui.screen);
+    LabelSource source(sv.files, messages);
+    PrintContext print{ui, sv.files, sv.printer, session.setup, source};
     for (;;) {
         show_main_menu(ui);
         auto choice = menu_choice_of(ui.keys.flush_and_wait());
@@ -76,6 +77,7 @@ void run_menu(Ui& ui, platform::Services& sv, Session& session) {
             case MenuChoice::load:
                 if (load_label_setup(ui, sv.files, session.setup)) {
                     session.basis = UsableAreaBasis::of(session.setup);
+                    source.close();  // the next print run opens the loaded setup's source
                 }
                 break;
             case MenuChoice::save:
@@ -90,8 +92,10 @@ void run_menu(Ui& ui, platform::Services& sv, Session& session) {
                 define_sheet_format(ui, sv.printer, session.setup, session.basis);
                 break;
             case MenuChoice::position:
+                position_sheet_from_menu(print);
+                break;
             case MenuChoice::print:
-                not_yet_available(ui);
+                print_labels(print);
                 break;
             case MenuChoice::redraw:
                 break;
@@ -100,6 +104,15 @@ void run_menu(Ui& ui, platform::Services& sv, Session& session) {
 }
 
 }  // namespace
+
+int run_marquet_with_memory_setting(platform::Services& sv, std::span<const std::string> args) {
+    auto memory = platform::memory_setting("MARQUET_MEMORY", default_memory_bytes);
+    if (!memory.ok()) {
+        sv.console.write_stdout(memory.error + "\r\n");
+        return 1;
+    }
+    return run_marquet(sv, args, memory.bytes);
+}
 
 int run_marquet(platform::Services& sv, std::span<const std::string> args,
                 std::uint64_t memory_bytes) {

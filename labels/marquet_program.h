@@ -40,5 +40,9 @@ inline constexpr std::uint64_t default_memory_bytes = 640 * 1024;
 // the start failed: memory, a wrong argument, a damaged setup file).
 int run_marquet(platform::Services& services, std::span<const std::string> args,
                 std::uint64_t memory_bytes = default_memory_bytes);
+// Runs the program with the memory MARQUET_MEMORY gives it; a setting that is not a size
+// ends the run at once with its message (exit code 1).
+int run_marquet_with_memory_setting(platform::Services& services,
+                                    std::span<const std::string> args);
 
 }  // namespace marquet

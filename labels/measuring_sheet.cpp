@@ -42,10 +42,10 @@ void print_measuring_sheet(Ui& ui, platform::Printer& printer, const LabelSetup&
     std::string start = printer_code_bytes(setup.printer_setup_codes) + "\r\n";
     if (!send_to_printer(ui, printer, start) ||
         !send_to_printer(ui, printer, measuring_sheet_text())) {
-        printer.end_job();
+        printer.abandon();  // half a sheet is no use
         return;
     }
-    printer.end_job();
+    if (!finish_printing(ui, printer)) return;
     wait_any_key(ui, 20, 25, s.intense());
 }
 

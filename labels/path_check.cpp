@@ -87,7 +87,7 @@ PathCheck check_directory(const platform::DosFileSystem& files, std::string_view
         }
         if (path.size() == 2) return check;  // the drive's current directory
     }
-    auto found = files.find(path);
+    auto found = files.find(files.match_case(path));
     if (!found)
         check.message = message_for(found.error);
     else if (!(found.value.attributes & platform::dos_attr::directory))

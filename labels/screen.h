@@ -1,7 +1,8 @@
 #pragma once
 // The label program's screen: text, areas, boxes and the cursor, written in the output mode
 // chosen at start (directly into the cell screen, through the BIOS video service, or as
-// ANSI.SYS escape sequences on the standard output).
+// ANSI.SYS escape sequences on the standard output) through the display both programs
+// share (platform/dos_display.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,10 +10,13 @@
 #include "labels/attributes.h"
 #include "labels/screen_text.h"
 #include "platform/console.h"
+#include "platform/display_mode.h"
+#include "platform/dos_display.h"
 
 namespace marquet {
 
-enum class OutputMode : std::uint8_t { direct = 0, bios = 1, ansi = 2 };
+// The display modes (platform/display_mode.h).
+using OutputMode = platform::DisplayMode;
 
 // The bottom row and the rightmost column of the screen.
 inline constexpr int bottom_row = 24;
@@ -27,7 +31,7 @@ class Screen {
   public:
     Screen(platform::Console& console, OutputMode mode, Palette palette);
 
-    OutputMode mode() const { return mode_; }
+    OutputMode mode() const { return display_.mode(); }
     const Palette& palette() const { return palette_; }
     Attr normal() const { return palette_.normal; }
     Attr intense() const { return palette_.intense(); }
@@ -56,15 +60,10 @@ class Screen {
     void present() { console_.present(); }
 
   private:
-    void put_ansi(std::string_view text, int pos, Attr attr);
-    void clear_ansi(int top, int left, int bottom, int right, Attr attr);
-    void select_ansi_colour(std::string& out, Attr attr);
-
     platform::Console& console_;
-    OutputMode mode_;
+    platform::DosDisplay display_;
     Palette palette_;
     bool colour_;
-    int last_ansi_attr_ = -1;  // the colour last selected through ANSI.SYS, -1 before any
 };
 
 }  // namespace marquet

@@ -84,8 +84,14 @@ void report(Ui& ui, std::string_view text, int row, int col) {
 
 std::vector<SetupFileEntry> list_setup_files(const platform::DosFileSystem& files,
                                              const std::string& dir, std::size_t limit) {
+    return list_named_files(files, dir, ".LBL", limit);
+}
+
+std::vector<SetupFileEntry> list_named_files(const platform::DosFileSystem& files,
+                                             const std::string& dir, std::string_view extension,
+                                             std::size_t limit) {
     std::vector<SetupFileEntry> out;
-    auto found = files.find_all(join_dos_path(dir, "*.LBL"));
+    auto found = files.find_all(files.match_case(join_dos_path(dir, "*" + std::string(extension))));
     if (!found) return out;
     for (const auto& entry : found.value) {
         auto dot = entry.name.rfind('.');
@@ -93,7 +99,7 @@ std::vector<SetupFileEntry> list_setup_files(const platform::DosFileSystem& file
             continue;
         }
         std::string base = entry.name.substr(0, dot);
-        if (base.find('.') != std::string::npos || !same_name(entry.name.substr(dot), ".LBL")) {
+        if (base.find('.') != std::string::npos || !same_name(entry.name.substr(dot), extension)) {
             continue;
         }
         out.push_back({base, entry.name});
@@ -124,17 +130,15 @@ void save_label_setup(Ui& ui, const platform::DosFileSystem& files, LabelSetup& 
         auto typed = ask_new_name(ui);
         if (!typed) return;
         name = *typed;
+        // Matched to the disk's spelling when it is created: a file of the same name in
+        // other letter cases is written over, not joined by another.
         file_name = name + ".lbl";
-        // Writing over a file of the same name in other letter cases, not beside it.
-        for (const auto& e : entries) {
-            if (same_name(e.name, name)) file_name = e.file;
-        }
     } else {
         name = entries[static_cast<std::size_t>(chosen - 1)].name;
         file_name = entries[static_cast<std::size_t>(chosen - 1)].file;
     }
 
-    auto file = files.create(join_dos_path(setup.setup_dir, file_name));
+    auto file = files.create(files.match_case(join_dos_path(setup.setup_dir, file_name)));
     if (!file) {
         report(ui, "Cannot open file specified.  Press a key and try again.", 20, 19);
         return;
@@ -163,7 +167,8 @@ bool load_label_setup(Ui& ui, const platform::DosFileSystem& files, LabelSetup& 
     if (chosen < 0) return false;
 
     const auto& entry = entries[static_cast<std::size_t>(chosen)];
-    auto file = files.open(join_dos_path(setup.setup_dir, entry.file), platform::OpenMode::read);
+    auto file = files.open(files.match_case(join_dos_path(setup.setup_dir, entry.file)),
+                           platform::OpenMode::read);
     if (!file) {
         report(ui, "Cannot open file specified.  Press a key and try again.", 20, 19);
         return false;

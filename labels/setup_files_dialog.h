@@ -18,8 +18,12 @@ struct SetupFileEntry {
 
 inline constexpr std::size_t max_listed_setup_files = 147;
 
-// The .LBL files of a directory whose names fit the 8-character name field, sorted by
-// name regardless of case, at most `limit`.
+// The files of a directory with an extension (".LBL", ".HDR", in any case) whose names fit
+// the 8-character name field, sorted by name regardless of case, at most `limit`.
+std::vector<SetupFileEntry> list_named_files(const platform::DosFileSystem& files,
+                                             const std::string& dir, std::string_view extension,
+                                             std::size_t limit);
+// The .LBL files.
 std::vector<SetupFileEntry> list_setup_files(const platform::DosFileSystem& files,
                                              const std::string& dir, std::size_t limit);
 

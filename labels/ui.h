@@ -8,8 +8,8 @@
 namespace marquet {
 
 struct Ui {
-    Ui(platform::Console& console, OutputMode mode, Palette palette, platform::Clock& clock)
-        : screen(console, mode, palette), keys(console), clock(clock) {}
+    Ui(platform::Console& console, OutputMode mode, Palette palette, platform::Clock& run_clock)
+        : screen(console, mode, palette), keys(console), clock(run_clock) {}
 
     Screen screen;
     Keyboard keys;

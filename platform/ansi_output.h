@@ -1,5 +1,6 @@
 #pragma once
-// The byte sequences both programs send to the ANSI.SYS driver in their ANSI display mode.
+// The byte sequences both programs send to the ANSI.SYS driver in their ANSI display mode
+// (through platform/dos_display.h).
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,8 @@ std::string ansi_attribute_sequence(std::uint8_t attr);
 inline constexpr const char* ansi_clear_screen = "\x1b[2J";
 // ESC [ K: clear from the cursor to the end of its row in the colour last selected.
 inline constexpr const char* ansi_erase_line = "\x1b[K";
+// ESC [ 6 n: the device status request; the driver answers with the cursor position.
+inline constexpr const char* ansi_status_request = "\x1b[6n";
 // The byte written for a screen character: the few that the console driver would act on
 // (bell, backspace, tab, line feed, carriage return, escape, and NUL) become a small
 // square, so that text shown in ANSI mode can never move the cursor or start a sequence.

@@ -9,6 +9,11 @@ constexpr KeyCode code(std::uint8_t scan, std::uint8_t ch) {
     return static_cast<KeyCode>(scan << 8 | ch);
 }
 
+// The scan code k keys after `first` in a row of the keyboard (k below 16).
+constexpr std::uint8_t scan_after(std::uint8_t first, std::size_t k) {
+    return static_cast<std::uint8_t>(first + (k & 0x0F));
+}
+
 // A letter key: Ctrl gives the control character, Alt the scan code alone.
 constexpr BiosKey letter(std::uint8_t scan, char ch) {
     char upper = static_cast<char>(ch - 'a' + 'A');
@@ -91,14 +96,14 @@ constexpr auto make_table() {
     t[i++] = named(0x0F, "Tab", 0x0F09, 0x0F00, 0x9400, 0xA500);
     constexpr std::string_view row1 = "qwertyuiop";
     for (std::size_t k = 0; k < row1.size(); ++k)
-        t[i++] = letter(0x10 + k, row1[k]);
+        t[i++] = letter(scan_after(0x10, k), row1[k]);
     t[i++] = symbol(0x1A, '[', '{', 0x1A1B, 0x1A00);
     t[i++] = symbol(0x1B, ']', '}', 0x1B1D, 0x1B00);
     t[i++] = named(0x1C, "Enter", 0x1C0D, 0x1C0D, 0x1C0A, 0x1C00);
     t[i++] = modifier(0x1D, "Ctrl");
     constexpr std::string_view row2 = "asdfghjkl";
     for (std::size_t k = 0; k < row2.size(); ++k)
-        t[i++] = letter(0x1E + k, row2[k]);
+        t[i++] = letter(scan_after(0x1E, k), row2[k]);
     t[i++] = symbol(0x27, ';', ':', 0, 0x2700);
     t[i++] = symbol(0x28, '\'', '"', 0, 0x2800);
     t[i++] = symbol(0x29, '`', '~', 0, 0x2900);
@@ -106,7 +111,7 @@ constexpr auto make_table() {
     t[i++] = symbol(0x2B, '\\', '|', 0x2B1C, 0x2B00);
     constexpr std::string_view row3 = "zxcvbnm";
     for (std::size_t k = 0; k < row3.size(); ++k)
-        t[i++] = letter(0x2C + k, row3[k]);
+        t[i++] = letter(scan_after(0x2C, k), row3[k]);
     t[i++] = symbol(0x33, ',', '<', 0, 0x3300);
     t[i++] = symbol(0x34, '.', '>', 0, 0x3400);
     t[i++] = symbol(0x35, '/', '?', 0, 0x3500);
@@ -116,9 +121,9 @@ constexpr auto make_table() {
     t[i].base = t[i].shifted = ' ';
     ++i;
     t[i++] = modifier(0x3A, "CapsLock");
-    for (int n = 1; n <= 12; ++n) {
-        t[i] = fkey(n);
-        t[i++].name = fkey_names[n - 1];
+    for (std::size_t n = 0; n < fkey_names.size(); ++n) {
+        t[i] = fkey(static_cast<int>(n) + 1);
+        t[i++].name = fkey_names[n];
     }
     t[i++] = modifier(0x45, "NumLock");
     t[i++] = modifier(0x46, "ScrollLock");

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/key_codes.h"
 #include "platform/key_event.h"
 
 namespace platform {
@@ -44,38 +45,5 @@ KeyCode bios_code(const BiosKey& key, std::uint8_t shift);
 
 // A KeyEvent for the key pressed under this shift state.
 KeyEvent bios_event(const BiosKey& key, std::uint8_t shift, KeyAction action = KeyAction::press);
-
-// Well-known scan codes.
-namespace scan {
-inline constexpr std::uint8_t esc = 0x01;
-inline constexpr std::uint8_t backspace = 0x0E;
-inline constexpr std::uint8_t tab = 0x0F;
-inline constexpr std::uint8_t enter = 0x1C;
-inline constexpr std::uint8_t ctrl = 0x1D;
-inline constexpr std::uint8_t left_shift = 0x2A;
-inline constexpr std::uint8_t right_shift = 0x36;
-inline constexpr std::uint8_t alt = 0x38;
-inline constexpr std::uint8_t space = 0x39;
-inline constexpr std::uint8_t caps_lock = 0x3A;
-inline constexpr std::uint8_t f1 = 0x3B;
-inline constexpr std::uint8_t f10 = 0x44;
-inline constexpr std::uint8_t num_lock = 0x45;
-inline constexpr std::uint8_t scroll_lock = 0x46;
-inline constexpr std::uint8_t home = 0x47;
-inline constexpr std::uint8_t up = 0x48;
-inline constexpr std::uint8_t page_up = 0x49;
-inline constexpr std::uint8_t keypad_minus = 0x4A;
-inline constexpr std::uint8_t left = 0x4B;
-inline constexpr std::uint8_t keypad_5 = 0x4C;
-inline constexpr std::uint8_t right = 0x4D;
-inline constexpr std::uint8_t keypad_plus = 0x4E;
-inline constexpr std::uint8_t end = 0x4F;
-inline constexpr std::uint8_t down = 0x50;
-inline constexpr std::uint8_t page_down = 0x51;
-inline constexpr std::uint8_t insert = 0x52;
-inline constexpr std::uint8_t del = 0x53;
-inline constexpr std::uint8_t f11 = 0x57;
-inline constexpr std::uint8_t f12 = 0x58;
-}  // namespace scan
 
 }  // namespace platform

@@ -29,8 +29,9 @@ class CellScreen {
   public:
     CellScreen() { clear(0x07); }
 
-    Cell& at(int row, int col) { return cells_[row * screen_cols + col]; }
-    const Cell& at(int row, int col) const { return cells_[row * screen_cols + col]; }
+    // The cell at a position on the screen (the caller keeps to the screen).
+    Cell& at(int row, int col) { return cells_[index(row, col)]; }
+    const Cell& at(int row, int col) const { return cells_[index(row, col)]; }
 
     // Positions outside the screen are ignored, so a caller cannot corrupt memory.
     void put(int row, int col, std::uint8_t ch, std::uint8_t attr);
@@ -65,6 +66,9 @@ class CellScreen {
     friend bool operator==(const CellScreen&, const CellScreen&) = default;
 
   private:
+    static std::size_t index(int row, int col) {
+        return static_cast<std::size_t>(row) * screen_cols + static_cast<std::size_t>(col);
+    }
     void scroll(int top, int left, int bottom, int right, int lines, std::uint8_t attr);
     std::array<Cell, screen_rows * screen_cols> cells_{};
 };

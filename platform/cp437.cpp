@@ -49,7 +49,7 @@ char32_t cp437_to_unicode(std::uint8_t byte) {
 
 std::optional<std::uint8_t> unicode_to_cp437(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return static_cast<std::uint8_t>(ch);
-    for (int b = 1; b < 256; ++b) {
+    for (std::size_t b = 1; b < glyphs.size(); ++b) {
         if (glyphs[b] == ch && b != 0x20) return static_cast<std::uint8_t>(b);
     }
     return std::nullopt;
@@ -76,8 +76,8 @@ void append_utf8(std::string& out, char32_t ch) {
 std::string cp437_to_utf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (unsigned char b : bytes)
-        append_utf8(out, cp437_to_unicode(b));
+    for (char c : bytes)
+        append_utf8(out, cp437_to_unicode(static_cast<std::uint8_t>(c)));
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 
@@ -139,6 +140,10 @@ DosResult<std::uint64_t> DosFile::size() const {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+DosError DosFile::commit() {
+    return ::fsync(fd_) == 0 ? DosError::none : last_error();
+}
+
 DosError DosFile::close() {
     if (fd_ < 0) return DosError::none;
     int r = ::close(fd_);
@@ -146,24 +151,90 @@ DosError DosFile::close() {
     return r == 0 ? DosError::none : last_error();
 }
 
-DosResult<DosFile> DosFileSystem::open(std::string_view dos_name, OpenMode mode) const {
-    std::string host = host_path(dos_name);
-    int flags = mode == OpenMode::read ? O_RDONLY : mode == OpenMode::write ? O_WRONLY : O_RDWR;
-    int fd = ::open(host.c_str(), flags | O_CLOEXEC);
-    if (fd < 0) return open_error(host);
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return DosError::access_denied;
+namespace {
+
+// Opens a host file that must be a regular file. The open itself never waits (a FIFO with no
+// writer, a device that is not ready); a directory, FIFO, device or socket is refused as a
+// file that cannot be read, so that no reader waits or reads for ever.
+DosResult<DosFile> open_regular(const std::string& host, int flags) {
+    int fd = ::open(host.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // A FIFO without a reader answers a non-blocking write open with ENXIO.
+        return errno == ENXIO ? DosError::access_denied : open_error(host);
     }
-    return DosFile(fd);
+    DosFile file(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return last_error();
+    if (!S_ISREG(st.st_mode)) return DosError::access_denied;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+}  // namespace
+
+namespace {
+
+bool is_dos_separator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The one entry of the directory whose name differs from `name` only in letter case.
+std::optional<std::string> only_case_variant(const std::string& dir, std::string_view name) {
+    std::optional<std::string> found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (!same_ignoring_case(entry, name)) continue;
+        if (found) return std::nullopt;
+        found = std::move(entry);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string DosFileSystem::match_case(std::string_view dos_name) const {
+    std::string name(dos_name);
+    std::size_t pos = drive_letter_of(name) ? 2 : 0;
+    while (pos < name.size()) {
+        while (pos < name.size() && is_dos_separator(name[pos]))
+            ++pos;
+        std::size_t end = pos;
+        while (end < name.size() && !is_dos_separator(name[end]))
+            ++end;
+        std::string_view part = std::string_view(name).substr(pos, end - pos);
+        bool plain = !part.empty() && part != "." && part != ".." &&
+                     part.find_first_of("*?") == std::string_view::npos;
+        struct stat st {};
+        if (plain && ::lstat(host_path(name.substr(0, end)).c_str(), &st) != 0) {
+            std::string dir = pos == 0 ? std::string(".") : host_path(name.substr(0, pos));
+            auto spelled = only_case_variant(dir.empty() ? std::string(".") : dir, part);
+            if (!spelled) break;
+            name.replace(pos, end - pos, *spelled);
+        }
+        pos = end;
+    }
+    return name;
+}
+
+DosResult<DosFile> DosFileSystem::open(std::string_view dos_name, OpenMode mode) const {
+    int flags = mode == OpenMode::read ? O_RDONLY : mode == OpenMode::write ? O_WRONLY : O_RDWR;
+    return open_regular(host_path(dos_name), flags);
 }
 
 DosResult<DosFile> DosFileSystem::create(std::string_view dos_name) const {
     std::string host = host_path(dos_name);
-    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return open_error(host);
-    return DosFile(fd);
+    // Refused before anything is truncated: only a regular file or a new name is created.
+    struct stat st {};
+    if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return DosError::access_denied;
+    return open_regular(host, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 DosResult<DirEntry> DosFileSystem::find(std::string_view dos_name) const {

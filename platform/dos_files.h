@@ -46,6 +46,9 @@ class DosFile {
     DosResult<std::size_t> write(std::span<const std::uint8_t> bytes);
     DosResult<std::uint64_t> seek(std::uint64_t offset);
     DosResult<std::uint64_t> size() const;
+    // Writes what the file holds through to the disk (DOS's commit file), so that it
+    // survives the program ending at once.
+    DosError commit();
     DosError close();
 
   private:
@@ -60,8 +63,18 @@ class DosFileSystem {
     const DriveTable& drives() const { return drives_; }
     std::string host_path(std::string_view dos_name) const { return drives_.host_path(dos_name); }
 
+    // The name as the disk spells it, for a user who types DOS names in any case: each part
+    // of the path that does not exist as typed takes the spelling of the one entry of its
+    // directory that differs from it only in letter case. A part with no such entry, or
+    // with several, stays as typed, and so do the parts after it (a new file keeps the
+    // case it was given). Wildcards, "." and ".." are left alone.
+    std::string match_case(std::string_view dos_name) const;
+
+    // Only regular files open: a directory, FIFO, device or socket gives access_denied at
+    // once (nothing waits for a writer or reads without end).
     DosResult<DosFile> open(std::string_view dos_name, OpenMode mode) const;
-    // Creates or truncates a file for writing.
+    // Creates or truncates a file for writing; as open, a name that is not a regular file
+    // is refused.
     DosResult<DosFile> create(std::string_view dos_name) const;
     // The file or directory of that name (no wildcards).
     DosResult<DirEntry> find(std::string_view dos_name) const;

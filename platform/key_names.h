@@ -27,8 +27,8 @@
 namespace platform {
 
 struct KeyNotationError : std::runtime_error {
-    KeyNotationError(const std::string& what, std::size_t offset)
-        : std::runtime_error(what), offset(offset) {}
+    KeyNotationError(const std::string& what, std::size_t at)
+        : std::runtime_error(what), offset(at) {}
     std::size_t offset;  // where in the text the bad token starts
 };
 

@@ -37,11 +37,17 @@ std::optional<std::uint64_t> parse_memory_size(std::string_view text) {
     return value * unit;
 }
 
-std::uint64_t memory_setting(const char* variable, std::uint64_t fallback) {
+MemorySetting memory_setting(const char* variable, std::uint64_t fallback) {
+    MemorySetting setting;
+    setting.bytes = fallback;
     const char* text = std::getenv(variable);
-    if (!text) return fallback;
-    auto v = parse_memory_size(text);
-    return v ? *v : fallback;
+    if (!text) return setting;
+    if (auto bytes = parse_memory_size(text)) {
+        setting.bytes = *bytes;
+    } else {
+        setting.error = std::string(variable) + " must be a size such as 640K, 64M or 1G";
+    }
+    return setting;
 }
 
 }  // namespace platform

@@ -1,10 +1,14 @@
+// The file or device printer, and the writing without waiting that both printers share.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <optional>
 
 #include "platform/printer_backends.h"
@@ -14,10 +18,15 @@ namespace {
 
 // While alive, a broken pipe gives EPIPE instead of killing the program: SIGPIPE is
 // blocked in this thread, and one raised by our own write is taken off before unblocking.
-// Nothing changes for other threads or for commands started later.
+// Nothing changes for other threads or for commands started later. Where SIGPIPE is
+// ignored already (while the terminal is held) it costs one system call.
 class BrokenPipeGuard {
   public:
     BrokenPipeGuard() {
+        struct sigaction current {};
+        ::sigaction(SIGPIPE, nullptr, &current);
+        if (current.sa_handler == SIG_IGN) return;
+        active_ = true;
         sigemptyset(&pipe_);
         sigaddset(&pipe_, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
@@ -26,6 +35,7 @@ class BrokenPipeGuard {
         was_pending_ = sigismember(&pending, SIGPIPE) == 1;
     }
     ~BrokenPipeGuard() {
+        if (!active_) return;
         sigset_t pending;
         sigpending(&pending);
         if (!was_pending_ && sigismember(&pending, SIGPIPE) == 1) {
@@ -38,6 +48,7 @@ class BrokenPipeGuard {
     BrokenPipeGuard& operator=(const BrokenPipeGuard&) = delete;
 
   private:
+    bool active_ = false;
     sigset_t pipe_{};
     sigset_t old_{};
     bool was_pending_ = false;
@@ -56,40 +67,41 @@ DosError write_error(int err) {
 
 }  // namespace
 
-DosResult<std::size_t> write_within(int fd, std::span<const std::uint8_t> bytes,
-                                    std::chrono::milliseconds timeout, bool is_pipe) {
-    using Clock = std::chrono::steady_clock;
+bool StallClock::stalled() {
+    auto now = std::chrono::steady_clock::now();
+    if (!since_) since_ = now;
+    return now - *since_ >= timeout_;
+}
+
+DosResult<std::size_t> write_available(int fd, std::span<const std::uint8_t> bytes, bool is_pipe) {
     // The guard costs a few system calls; the editor prints one byte per write.
     std::optional<BrokenPipeGuard> guard;
     if (is_pipe) guard.emplace();
     std::size_t done = 0;
-    // The time-out counts from the last byte taken: a slow printer is not a stopped one.
-    auto deadline = Clock::now() + timeout;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
-            deadline = Clock::now() + timeout;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
             return failed(write_error(errno), done);
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) return failed(DosError::drive_not_ready, done);
-        pollfd p{fd, POLLOUT, 0};
-        if (::poll(&p, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
-            return failed(DosError::write_fault, done);
-        }
+        break;  // full for now
     }
     return done;
+}
+
+void wait_writable(int fd, std::chrono::milliseconds limit) {
+    pollfd p{fd, POLLOUT, 0};
+    ::poll(&p, 1, static_cast<int>(std::clamp<std::int64_t>(limit.count(), 0, INT_MAX)));
 }
 
 FilePrinter::~FilePrinter() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-DosResult<std::size_t> FilePrinter::write(std::span<const std::uint8_t> bytes) {
+DosResult<std::size_t> FilePrinter::offer(std::span<const std::uint8_t> bytes) {
     if (fd_ < 0) {
         int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         if (path_.rfind("/dev/", 0) != 0) flags |= O_CREAT;
@@ -98,21 +110,35 @@ DosResult<std::size_t> FilePrinter::write(std::span<const std::uint8_t> bytes) {
         struct stat st {};
         is_pipe_ = ::fstat(fd_, &st) != 0 || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
     }
-    auto r = write_within(fd_, bytes, timeout_, is_pipe_);
-    // After a real error the next write opens the printer again; after a time-out it
-    // goes on where it stopped.
-    if (!r.ok() && r.error != DosError::drive_not_ready) {
-        ::close(fd_);
-        fd_ = -1;
+    auto r = write_available(fd_, bytes, is_pipe_);
+    if (r.value > 0) stall_.progress();
+    if (!r.ok()) {
+        // After a real error the next offer opens the printer again.
+        abandon();
+        return r;
     }
+    if (r.value == 0 && !bytes.empty() && stall_.stalled())
+        return failed(DosError::drive_not_ready, 0);
     return r;
 }
 
-DosError FilePrinter::end_job() {
-    if (fd_ < 0) return DosError::none;
+DosResult<HandOver> FilePrinter::hand_over() {
+    stall_.progress();
+    if (fd_ < 0) return HandOver::done;
     int rc = ::close(fd_);
     fd_ = -1;
-    return rc == 0 ? DosError::none : write_error(errno);
+    if (rc != 0) return write_error(errno);
+    return HandOver::done;
+}
+
+void FilePrinter::abandon() {
+    stall_.progress();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void FilePrinter::wait(std::chrono::milliseconds limit) {
+    if (fd_ >= 0) wait_writable(fd_, limit);
 }
 
 }  // namespace platform

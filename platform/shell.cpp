@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -19,9 +20,20 @@ int SystemShell::run(std::string_view command) {
     std::string dash_c = "-c";
     char* argv_with[] = {sh.data(), dash_c.data(), cmd.data(), nullptr};
     char* argv_alone[] = {sh.data(), nullptr};
+    // Signals the program ignores while it holds the terminal (broken pipes, oversized files)
+    // get their ordinary handling back in the command.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    int rc = ::posix_spawn(&pid, sh.c_str(), nullptr, nullptr, cmd.empty() ? argv_alone : argv_with,
+    int rc = ::posix_spawn(&pid, sh.c_str(), nullptr, &attr, cmd.empty() ? argv_alone : argv_with,
                            environ);
+    posix_spawnattr_destroy(&attr);
     if (rc != 0) return -1;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {

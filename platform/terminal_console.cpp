@@ -93,8 +93,9 @@ KeyDecoder::Time TerminalConsole::now() const {
 }
 
 std::string TerminalConsole::start_sequence() const {
-    // Alternate screen, hidden cursor, no autowrap, bracketed paste, Alt as ESC prefix.
-    std::string s = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?2004h\x1b[?1036h";
+    // Alternate screen, hidden cursor, no autowrap, bracketed paste, Alt as ESC prefix (its
+    // setting saved first, so that the end can put it back as it was).
+    std::string s = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?2004h\x1b[?1036s\x1b[?1036h";
     if (options_.request_resize) s += "\x1b[8;25;80t";
     if (protocol_ == KeyProtocol::kitty) s += "\x1b[>11u";  // disambiguate, releases, all keys
     if (protocol_ == KeyProtocol::xterm) s += "\x1b[>4;2m";
@@ -108,6 +109,8 @@ std::string TerminalConsole::restore_sequence() const {
     s += "\x1b[?2004l\x1b[?7h\x1b[0m";
     if (!options_.linux_console) s += "\x1b[0 q";
     s += "\x1b[?25h\x1b[?1049l";
+    // Alt as ESC prefix off, then back to the saved setting where the terminal can do that.
+    s += "\x1b[?1036l\x1b[?1036r";
     return s;
 }
 

@@ -15,6 +15,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/owned_processes.h"
+
 namespace platform {
 namespace {
 
@@ -36,12 +38,41 @@ struct HandlerState {
 
 HandlerState state;
 
-constexpr std::array<int, 8> ending_signals = {SIGTERM, SIGHUP,  SIGINT, SIGQUIT,
-                                               SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
-constexpr std::array<int, 11> handled_signals = {
-    SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGTSTP, SIGCONT, SIGWINCH};
+// Signals whose default action ends the program: the terminal is put back first, then the
+// default action runs. The real-time signals, whose numbers are known at run time only, end
+// it as well.
+constexpr std::array ending_signals = {
+    SIGTERM,   SIGHUP,  SIGINT,  SIGQUIT, SIGABRT,   SIGSEGV, SIGBUS,  SIGFPE, SIGILL, SIGTRAP,
+    SIGSYS,    SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,  SIGPWR,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+// Signals that would end an editor for something it can live with: a broken pipe (a print
+// command that ended early) and a file grown past the size limit (the write fails and says
+// so instead). They are ignored.
+constexpr std::array ignored_signals = {SIGPIPE, SIGXFSZ};
+constexpr std::array session_signals = {SIGTSTP, SIGCONT, SIGWINCH};
+
+// Every signal the session takes over, once each.
+template <class F>
+void for_each_taken_signal(F f) {
+    for (int sig : ending_signals)
+        f(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        f(sig);
+    for (int sig : ignored_signals)
+        f(sig);
+    for (int sig : session_signals)
+        f(sig);
+}
+
 // The dispositions the program had before the terminal was taken, given back on leaving.
-std::array<struct sigaction, handled_signals.size()> previous_actions{};
+std::array<struct sigaction, NSIG> previous_actions{};
+
+bool was_ignored(int sig) {
+    return previous_actions[static_cast<std::size_t>(sig)].sa_handler == SIG_IGN;
+}
 
 void write_raw(int fd, const char* data, std::size_t len) {
     while (len > 0) {
@@ -79,6 +110,7 @@ void set_handler(int sig, void (*handler)(int)) {
 
 void on_ending_signal(int sig) {
     restore_now();
+    end_owned_process_groups();
     set_handler(sig, SIG_DFL);
     ::raise(sig);  // delivered with the default action when this handler returns
 }
@@ -113,6 +145,7 @@ void restore_at_exit() {
 
 void restore_on_terminate() {
     restore_now();
+    end_owned_process_groups();
     if (state.previous_terminate) state.previous_terminate();
     std::abort();
 }
@@ -182,11 +215,18 @@ void TerminalSession::enter(std::string_view start, std::string_view restore) {
             std::atexit(restore_at_exit);
             state.previous_terminate = std::set_terminate(restore_on_terminate);
         }
-        for (std::size_t i = 0; i < handled_signals.size(); ++i) {
-            ::sigaction(handled_signals[i], nullptr, &previous_actions[i]);
+        for_each_taken_signal([](int sig) {
+            ::sigaction(sig, nullptr, &previous_actions[static_cast<std::size_t>(sig)]);
+        });
+        // A signal the program was started with ignored (nohup, a background job) stays so.
+        for (int sig : ending_signals) {
+            if (!was_ignored(sig)) set_handler(sig, on_ending_signal);
         }
-        for (int sig : ending_signals)
-            set_handler(sig, on_ending_signal);
+        for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+            if (!was_ignored(sig)) set_handler(sig, on_ending_signal);
+        }
+        for (int sig : ignored_signals)
+            set_handler(sig, SIG_IGN);
         set_handler(SIGTSTP, on_stop);
         set_handler(SIGCONT, on_continue);
         set_handler(SIGWINCH, on_resize);
@@ -208,9 +248,9 @@ void TerminalSession::leave() {
     active_ = false;
     SignalBlock block;
     restore_now();
-    for (std::size_t i = 0; i < handled_signals.size(); ++i) {
-        ::sigaction(handled_signals[i], &previous_actions[i], nullptr);
-    }
+    for_each_taken_signal([](int sig) {
+        ::sigaction(sig, &previous_actions[static_cast<std::size_t>(sig)], nullptr);
+    });
 }
 
 TerminalSession::Wakes TerminalSession::take_wakes() {

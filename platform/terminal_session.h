@@ -2,10 +2,12 @@
 // Owns the terminal while a program runs full-screen: raw mode through termios, the
 // start-up escape sequences, and putting everything back. The restore is one precomputed
 // string written with one write(2), so it can run from signal handlers: on a normal end,
-// an uncaught exception (std::set_terminate), exit (atexit), and the signals that end a
-// program (TERM, HUP, INT, QUIT, ABRT, SEGV, BUS, FPE: restore, default action, raise
-// again). SIGTSTP restores and stops; SIGCONT makes the terminal raw again and asks for a
-// full redraw. Resizes and continues wake the owner through a pipe.
+// an uncaught exception (std::set_terminate), exit (atexit), and every signal whose default
+// action ends a program (TERM, HUP, INT, QUIT, USR1, ALRM, SEGV, the real-time signals and
+// the rest: restore, default action, raise again). PIPE and XFSZ are ignored meanwhile, so
+// that a broken pipe or an oversized file is an error to report, not the end. SIGTSTP
+// restores and stops; SIGCONT makes the terminal raw again and asks for a full redraw.
+// Resizes and continues wake the owner through a pipe.
 #include <string>
 #include <string_view>
 #include <utility>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the packages the build and the tests need, when they are missing (Debian/Ubuntu).
 set -euo pipefail
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev tmux)
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux
+  libhunspell-dev hunspell-en-us clang-format clang-tidy)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/text/columns.h"
 #include "editor/text/line_area.h"
 #include "editor/text/record_index.h"
 
 namespace kalmir {
 
-// Text columns of the command-line code (1 = the first character of a line's text). An
-// alias, so that the command line follows the editor's text-column type wherever it
-// changes; column_number gives the plain number.
-using TextCol = int;
+// Text columns of the command-line code (1 = the first character of a line's text): the
+// editor's text-column type; column_number gives the plain number.
+using TextCol = TextColumn;
 constexpr int column_number(TextCol c) {
-    return c;
+    return c.value;
 }
 constexpr TextPosition position_at(RecordIndex record, TextCol column) {
     return TextPosition{record, column};

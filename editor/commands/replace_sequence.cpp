@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::uint8_t soft_period_char = 0xFA;
 constexpr std::uint8_t hard_space_char = 0x16;
-constexpr std::uint8_t x_scan = 0x2D;
-constexpr std::uint8_t esc_scan = 0x01;
 
 // The keys that turn the match at the cursor into the replacement, the cursor ending after
 // it (toward the top: back on its first character).
@@ -86,18 +84,12 @@ std::optional<ReplaceSequence> merge_replace_sequence(std::string_view pattern,
 
 ReplaceAnswer replace_answer(KeyCode key) {
     if (is_special_key(key)) return ReplaceAnswer::none;
-    switch (static_cast<std::uint8_t>(key >> 8)) {
-        case y_scan:
-            return ReplaceAnswer::yes;
-        case n_scan:
-            return ReplaceAnswer::no;
-        case x_scan:
-            return ReplaceAnswer::all;
-        case esc_scan:
-            return ReplaceAnswer::escape;
-        default:
-            return ReplaceAnswer::none;
-    }
+    const std::uint8_t at = platform::scan_of(key);
+    if (at == platform::scan::y) return ReplaceAnswer::yes;
+    if (at == platform::scan::n) return ReplaceAnswer::no;
+    if (at == platform::scan_of(platform::key::alt_x)) return ReplaceAnswer::all;
+    if (at == platform::scan::esc) return ReplaceAnswer::escape;
+    return ReplaceAnswer::none;
 }
 
 TextPosition ReplaceRun::search_from(TextPosition cursor) const {

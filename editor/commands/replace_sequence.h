@@ -27,6 +27,7 @@
 #include "editor/commands/find_request.h"
 #include "editor/keys/keyboard.h"
 #include "editor/keys/keyboard_hook.h"
+#include "platform/key_codes.h"
 #include "platform/key_event.h"
 
 namespace kalmir {
@@ -42,10 +43,10 @@ inline constexpr KeyCode ask_find_next = special_key(special::ask_find_next);
 inline constexpr KeyCode no_op = special_key(special::quit_all);           // a question after "x"
 inline constexpr KeyCode soft_period = special_key(special::soft_period);  // types 0xFA
 inline constexpr KeyCode hard_space = special_key(special::hard_space);    // types 0x16
-inline constexpr KeyCode del = 0x5300;
-inline constexpr KeyCode ins = 0x5200;
-inline constexpr KeyCode left = 0x4B00;
-inline constexpr KeyCode loop_back = 0x2C1A;  // Ctrl Z: the Z buffer starts again
+inline constexpr KeyCode del = platform::key::del;
+inline constexpr KeyCode ins = platform::key::ins;
+inline constexpr KeyCode left = platform::key::left;
+inline constexpr KeyCode loop_back = platform::key::ctrl_z;  // the Z buffer starts again
 }  // namespace replace_key
 
 // The key that types a character of the replacement: the soft-period and hard-space keys

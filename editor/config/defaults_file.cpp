@@ -8,7 +8,7 @@ namespace kalmir {
 
 bool read_defaults_file(const platform::DosFileSystem& files, std::string_view name,
                         DefaultsPart part, DefaultsRecord& record) {
-    auto opened = files.open(name, platform::OpenMode::read);
+    auto opened = files.open(files.match_case(name), platform::OpenMode::read);
     if (!opened) return false;
     std::size_t want = part == DefaultsPart::full ? dflt::record_size : dflt::printer_part_size;
     std::array<std::uint8_t, dflt::record_size> image{};

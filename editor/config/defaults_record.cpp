@@ -4,8 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/key_codes.h"
+
 namespace kalmir {
 namespace {
+
+namespace key = platform::key;
+namespace made = platform::made_key;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -111,15 +116,32 @@ std::string macro_menu() {
 
 }  // namespace
 
-std::uint16_t DefaultsRecord::word(dflt::Field f, std::size_t index) const {
-    std::size_t at = f.offset + index;
-    return static_cast<std::uint16_t>(image_[at] | (image_[at + 1] << 8));
+std::uint8_t DefaultsRecord::byte(dflt::Field f, int index) const {
+    const auto at = place(f, index, 1);
+    return at ? image_[*at] : 0;
 }
 
-void DefaultsRecord::set_word(dflt::Field f, std::uint16_t v, std::size_t index) {
-    std::size_t at = f.offset + index;
-    image_[at] = static_cast<std::uint8_t>(v & 0xFF);
-    image_[at + 1] = static_cast<std::uint8_t>(v >> 8);
+void DefaultsRecord::set_byte(dflt::Field f, std::uint8_t v, int index) {
+    if (const auto at = place(f, index, 1)) image_[*at] = v;
+}
+
+std::uint16_t DefaultsRecord::word(dflt::Field f, int index) const {
+    const auto at = place(f, index, 2);
+    return at ? static_cast<std::uint16_t>(image_[*at] | (image_[*at + 1] << 8)) : 0;
+}
+
+void DefaultsRecord::set_word(dflt::Field f, std::uint16_t v, int index) {
+    if (const auto at = place(f, index, 2)) {
+        image_[*at] = static_cast<std::uint8_t>(v & 0xFF);
+        image_[*at + 1] = static_cast<std::uint8_t>(v >> 8);
+    }
+}
+
+std::optional<std::size_t> DefaultsRecord::place(dflt::Field f, int index, std::size_t width) {
+    if (index < 0) return std::nullopt;
+    const auto i = static_cast<std::size_t>(index);
+    if (i + width > f.size) return std::nullopt;
+    return f.offset + i;
 }
 
 std::string DefaultsRecord::text(dflt::Field f) const {
@@ -190,8 +212,8 @@ void DefaultsRecord::set_macro_mnemonic(int n, std::string_view t) {
 }
 
 void DefaultsRecord::set_macro_entry(int n, std::uint16_t offset, std::uint16_t length) {
-    set_word(dflt::macro_directory, offset, static_cast<std::size_t>(n - 1) * 4);
-    set_word(dflt::macro_directory, length, static_cast<std::size_t>(n - 1) * 4 + 2);
+    set_word(dflt::macro_directory, offset, (n - 1) * 4);
+    set_word(dflt::macro_directory, length, (n - 1) * 4 + 2);
 }
 
 std::string DefaultsRecord::print_input_spec() const {
@@ -200,6 +222,31 @@ std::string DefaultsRecord::print_input_spec() const {
 
 std::string DefaultsRecord::print_output_spec() const {
     return text(dflt::Field{dflt::print_cell_output.offset + 2, dflt::print_cell_output.size - 2});
+}
+
+platform::DisplayMode DefaultsRecord::display_mode() const {
+    switch (screen_mode()) {
+        case 1:
+            return platform::DisplayMode::ansi;
+        case 2:
+            return platform::DisplayMode::bios;
+        default:
+            return platform::DisplayMode::direct;
+    }
+}
+
+void DefaultsRecord::set_display_mode(platform::DisplayMode mode) {
+    switch (mode) {
+        case platform::DisplayMode::direct:
+            set_screen_mode(0);
+            break;
+        case platform::DisplayMode::ansi:
+            set_screen_mode(1);
+            break;
+        case platform::DisplayMode::bios:
+            set_screen_mode(2);
+            break;
+    }
 }
 
 DefaultsRecord DefaultsRecord::factory() {
@@ -263,7 +310,7 @@ DefaultsRecord DefaultsRecord::factory() {
     put(dflt::footer_text.offset, footer);
     put(dflt::footer_text.offset + footer.size(), std::string_view("\0\xFA\xCE", 3));
 
-    r.set_screen_mode(0);
+    r.set_display_mode(platform::DisplayMode::direct);
     r.set_screen_attr(0x17);
     r.set_menu_attr(0x60);
     r.set_field_attr(0x47);
@@ -279,18 +326,21 @@ DefaultsRecord DefaultsRecord::factory() {
     r.set_byte(dflt::macro_menu_size, menu_layout::macro_width, 0);
     r.set_byte(dflt::macro_menu_size, menu_layout::macro_height, 1);
     put(dflt::macro_menu_text.offset, macro_menu());
-    // Key table of the macro menu: count, F1..F10, Ctrl 1..Ctrl 0 (the editor's own codes
-    // 0xFF01..0xFF0A), Esc.
+    // Key table of the macro menu: count, F1..F10, Ctrl 1..Ctrl 0 (the editor's own keys),
+    // Esc.
     r.set_word(dflt::macro_menu_keys, 21);
     for (int i = 0; i < 10; ++i) {
-        r.set_word(dflt::macro_menu_keys, static_cast<std::uint16_t>((0x3B + i) << 8), 2 + i * 2);
-        r.set_word(dflt::macro_menu_keys, static_cast<std::uint16_t>(0xFF01 + i), 22 + i * 2);
+        r.set_word(dflt::macro_menu_keys,
+                   platform::key_code(static_cast<std::uint8_t>(platform::scan::f1 + i), 0),
+                   2 + i * 2);
+        r.set_word(dflt::macro_menu_keys, made::editor_saved_macro(i + 1), 22 + i * 2);
     }
-    r.set_word(dflt::macro_menu_keys, 0x011B, 42);
+    r.set_word(dflt::macro_menu_keys, key::esc, 42);
 
     // The four shipped macros; offsets and lengths count keys.
-    const std::uint16_t alt_u = 0x1600, alt_l = 0x2600, alt_r = 0x1300, up = 0x4800, down = 0x5000,
-                        ctrl_m = 0x320D, ctrl_r = 0x1312, split = 0xFF11, repeat_4 = 0xFF04;
+    using namespace platform::key;
+    const std::uint16_t split = made::editor_special(made::special::split_line),
+                        repeat_4 = made::editor_saved_macro(4);
     const std::vector<std::vector<std::uint16_t>> shipped = {
         {alt_u, split, down, alt_l, alt_r, up},
         {alt_u, alt_l, down, alt_l, up, alt_r},
@@ -325,8 +375,7 @@ DefaultsRecord DefaultsRecord::factory() {
         r.set_byte(dflt::box_chars, box[i], i);
     r.set_text(dflt::db_path, "a:");
     r.set_text(dflt::db_name, "TEST");
-    for (std::size_t i = 0; i < dflt::db_import_flags.size; ++i)
-        r.set_byte(dflt::db_import_flags, 1, i);
+    std::ranges::fill(r.field(dflt::db_import_flags), std::uint8_t{1});
     r.set_text(dflt::spell_path, "a:\\klm_dic");
     r.set_text(dflt::program_path, "a:");
     r.set_text(dflt::program_name, "KALMIR");

@@ -5,9 +5,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/display_mode.h"
 
 namespace kalmir {
 
@@ -105,15 +108,13 @@ class DefaultsRecord {
         return {image_.data() + f.offset, f.size};
     }
 
-    // Generic access: one byte, a 16-bit word, and NUL-terminated text.
-    std::uint8_t byte(dflt::Field f, std::size_t index = 0) const {
-        return image_[f.offset + index];
-    }
-    void set_byte(dflt::Field f, std::uint8_t v, std::size_t index = 0) {
-        image_[f.offset + index] = v;
-    }
-    std::uint16_t word(dflt::Field f, std::size_t index = 0) const;
-    void set_word(dflt::Field f, std::uint16_t v, std::size_t index = 0);
+    // Generic access: one byte or a 16-bit word at a byte index of a field, and
+    // NUL-terminated text. An index outside the field reads 0 and writes nothing, so that no
+    // field can reach into its neighbour.
+    std::uint8_t byte(dflt::Field f, int index = 0) const;
+    void set_byte(dflt::Field f, std::uint8_t v, int index = 0);
+    std::uint16_t word(dflt::Field f, int index = 0) const;
+    void set_word(dflt::Field f, std::uint16_t v, int index = 0);
     std::string text(dflt::Field f) const;                // up to the NUL (or the field's end)
     void set_text(dflt::Field f, std::string_view text);  // cut to size - 1, NUL-padded
 
@@ -140,11 +141,15 @@ class DefaultsRecord {
     std::span<const std::uint8_t> footer_text() const { return field(dflt::footer_text); }
 
     std::uint16_t screen_mode() const { return word(dflt::screen_mode); }
+    // The screen-mode field as a display mode: 0 direct, 1 ANSI, 2 BIOS (any other value
+    // direct).
+    platform::DisplayMode display_mode() const;
     std::uint16_t screen_attr() const { return word(dflt::screen_attr); }
     std::uint16_t menu_attr() const { return word(dflt::menu_attr); }
     std::uint16_t field_attr() const { return word(dflt::field_attr); }
     std::uint16_t border_attr() const { return word(dflt::border_attr); }
     void set_screen_mode(std::uint16_t v) { set_word(dflt::screen_mode, v); }
+    void set_display_mode(platform::DisplayMode mode);
     void set_screen_attr(std::uint16_t v) { set_word(dflt::screen_attr, v); }
     void set_menu_attr(std::uint16_t v) { set_word(dflt::menu_attr, v); }
     void set_field_attr(std::uint16_t v) { set_word(dflt::field_attr, v); }
@@ -161,10 +166,10 @@ class DefaultsRecord {
     std::uint16_t macro_offset(int n) const { return word(dflt::macro_directory, (n - 1) * 4); }
     std::uint16_t macro_length(int n) const { return word(dflt::macro_directory, (n - 1) * 4 + 2); }
     void set_macro_entry(int n, std::uint16_t offset, std::uint16_t length);
-    // Key i (from 0) of the macro store.
-    std::uint16_t macro_key(std::size_t i) const { return word(dflt::macro_store, i * 2); }
+    // Key i (from 0) of the macro store; 0 (and nothing written) beyond it.
+    std::uint16_t macro_key(std::size_t i) const { return word(dflt::macro_store, store_index(i)); }
     void set_macro_key(std::size_t i, std::uint16_t key) {
-        set_word(dflt::macro_store, key, i * 2);
+        set_word(dflt::macro_store, key, store_index(i));
     }
     // Number of keys of the store in use.
     std::uint16_t macro_bytes_used() const { return word(dflt::macro_bytes_used); }
@@ -217,6 +222,13 @@ class DefaultsRecord {
     friend bool operator==(const DefaultsRecord&, const DefaultsRecord&) = default;
 
   private:
+    // The byte index of key i of the macro store, or -1 beyond it.
+    static int store_index(std::size_t i) {
+        return i < dflt::macro_store.size / 2 ? static_cast<int>(i * 2) : -1;
+    }
+    // The place in the image of `width` bytes at an index of a field, if they lie inside it.
+    static std::optional<std::size_t> place(dflt::Field f, int index, std::size_t width);
+
     std::array<std::uint8_t, dflt::record_size> image_{};
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <optional>
 
 #include "editor/files/file_names.h"
 
@@ -81,187 +82,187 @@ std::optional<unsigned long> decimal(std::string_view text) {
     return v;
 }
 
+// The command words as one line, as the program's command tail: the words that name
+// existing files or directories (or lie in an existing directory other than the root) are
+// marked in `mask` to be taken whole; `lowered` is the line in lower case for matching
+// options.
+struct CommandTail {
+    std::string text;
+    std::string lowered;
+    std::string mask;
+
+    bool starts_option_at(std::size_t i) const { return starts_option(lowered, mask, i); }
+    // The end of an option's text or value: the next blank, the next option or the end.
+    std::size_t end_of_value(std::size_t from) const {
+        std::size_t j = from;
+        while (j < text.size() && !is_blank(text[j]) && !starts_option_at(j))
+            ++j;
+        return j;
+    }
+    // Blanks out [from, to) once an option has been read.
+    void blank(std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            text[k] = lowered[k] = ' ';
+    }
+};
+
+bool taken_whole(const std::string& word, const OptionEnvironment& env) {
+    if (word.find('/') == std::string::npos && word.find('\\') == std::string::npos) return false;
+    if (env.exists && env.exists(word)) return true;
+    const auto slash = word.find_last_of('/');
+    return slash != std::string::npos && slash > 0 && env.is_directory &&
+           env.is_directory(word.substr(0, slash));
+}
+
+CommandTail join_words(std::span<const std::string> words, const OptionEnvironment& env) {
+    CommandTail tail;
+    for (const auto& w : words) {
+        if (!tail.text.empty()) {
+            tail.text += ' ';
+            tail.mask += ' ';
+        }
+        tail.text += w;
+        tail.mask += std::string(w.size(), taken_whole(w, env) ? 'F' : ' ');
+    }
+    tail.lowered = tail.text;
+    for (auto& c : tail.lowered)
+        c = lower(c);
+    return tail;
+}
+
+// The value of an option that takes one: the "-" must come within as many characters
+// after the "/" as the option's name is long; the value runs from it to `end` (at most 60
+// characters). Nothing when there is no "-".
+std::optional<std::string> option_value(const CommandTail& tail, const OptionDef& def,
+                                        std::size_t slash, std::size_t end) {
+    for (std::size_t k = slash + 1; k < end && k <= slash + def.name.size(); ++k) {
+        if (tail.text[k] == '-')
+            return tail.text.substr(k + 1, std::min<std::size_t>(end - k - 1, 60));
+    }
+    return std::nullopt;
+}
+
+// Applies one option; false when its value is wrong.
+bool apply_option(const OptionDef& def, const std::string& value, StartupOptions& o,
+                  const OptionEnvironment& env) {
+    const auto number = decimal(value);
+    switch (def.id) {
+        case opt_ansi:
+            o.display_mode = platform::DisplayMode::ansi;
+            return true;
+        case opt_direct:
+            o.display_mode = platform::DisplayMode::direct;
+            return true;
+        case opt_bios:
+            o.display_mode = platform::DisplayMode::bios;
+            return true;
+        case opt_green:
+            o.green = true;
+            return true;
+        case opt_pprint:
+            o.print_mode = PrintMode::pages;
+            return true;
+        case opt_lprint:
+        case opt_print:
+            o.print_mode = PrintMode::lines;
+            return true;
+        case opt_help:
+            o.help = true;
+            return true;
+        case opt_width:
+            if (!number || *number < 78 || *number > 255) return false;
+            o.line_width = static_cast<std::uint8_t>(*number);
+            return true;
+        case opt_marks:
+            if (!number || *number > 20) return false;
+            o.markers_per_line = static_cast<std::uint8_t>(*number);
+            return true;
+        case opt_pdefault:
+            if (value.empty()) return false;
+            o.pdefault_file = value + ".prn";
+            return true;
+        case opt_adefault:
+            o.adefault_file = value + ".klm";
+            return !value.empty() && env.load_all_defaults &&
+                   env.load_all_defaults(o.adefault_file);
+        case opt_from:
+            if (!number || *number > 0xFFFF) return false;
+            o.from_line = static_cast<std::uint16_t>(*number > 0 ? *number - 1 : 0);
+            return true;
+        case opt_for:
+            if (!number || *number == 0 || *number > 0xFFFF) return false;
+            o.for_count = static_cast<std::uint16_t>(*number);
+            return true;
+    }
+    return false;
+}
+
+// Reads and blanks out every option of the tail; false at the first wrong one.
+bool read_options(CommandTail& tail, StartupOptions& o, const OptionEnvironment& env) {
+    std::size_t i = 0;
+    for (;;) {
+        while (i < tail.text.size() && !tail.starts_option_at(i))
+            ++i;
+        if (i >= tail.text.size()) return true;
+        const OptionDef* def = option_at(tail.lowered, i);
+        if (!def) return false;
+        const std::size_t end = tail.end_of_value(i + 1);
+        std::string value;
+        if (def->name.back() == '-') {
+            auto given = option_value(tail, *def, i, end);
+            if (!given) return false;
+            value = std::move(*given);
+        }
+        tail.blank(i, end);
+        i = end;
+        if (!apply_option(*def, value, o, env)) return false;
+    }
+}
+
+// The words left after the options: the file name, then up to two numbers (the first line
+// to read and the number of lines); a word that is not a number is ignored. False when a
+// number or the name is wrong.
+bool read_file_name(const std::string& tail, StartupOptions& o) {
+    std::size_t p = tail.find_first_not_of(" \t");
+    if (p == std::string::npos) {
+        o.file_name = "New File";
+        return true;
+    }
+    std::size_t e = p;
+    while (e < tail.size() && !is_blank(tail[e]))
+        ++e;
+    o.file_name = tail.substr(p, e - p);
+    o.no_name = FileOrigin::disk;
+    int numbers = 0;
+    while (numbers < 2) {
+        const std::size_t s = tail.find_first_not_of(" \t", e);
+        if (s == std::string::npos) break;
+        e = s;
+        while (e < tail.size() && !is_blank(tail[e]))
+            ++e;
+        const auto n = decimal(std::string_view(tail).substr(s, e - s));
+        if (!n) continue;
+        if (*n > 0xFFFF) return false;
+        if (numbers == 0) {
+            if (*n > 1) o.from_line = static_cast<std::uint16_t>(*n - 1);
+        } else {
+            if (*n == 0) return false;
+            o.for_count = static_cast<std::uint16_t>(*n);
+        }
+        ++numbers;
+    }
+    return is_valid_file_name(o.file_name);
+}
+
 }  // namespace
 
 ParsedCommandLine parse_command_line(std::span<const std::string> words,
                                      const OptionEnvironment& env) {
     ParsedCommandLine result;
     StartupOptions& o = result.options;
-
-    // The tail as one line; words that name existing files or directories (or lie in an
-    // existing directory other than the root) are kept whole, marked in `mask`.
-    std::string tail;
-    std::string mask;
-    for (const auto& w : words) {
-        if (!tail.empty()) {
-            tail += ' ';
-            mask += ' ';
-        }
-        bool whole = false;
-        if (w.find('/') != std::string::npos || w.find('\\') != std::string::npos) {
-            if (env.exists && env.exists(w)) {
-                whole = true;
-            } else {
-                auto slash = w.find_last_of('/');
-                if (slash != std::string::npos && slash > 0 && env.is_directory &&
-                    env.is_directory(w.substr(0, slash))) {
-                    whole = true;
-                }
-            }
-        }
-        tail += w;
-        mask += std::string(w.size(), whole ? 'F' : ' ');
-    }
-    std::string lowered = tail;
-    for (auto& c : lowered)
-        c = lower(c);
-
-    auto end_of_value = [&](std::size_t from) {
-        std::size_t j = from;
-        while (j < tail.size() && !is_blank(tail[j]) && !starts_option(lowered, mask, j))
-            ++j;
-        return j;
-    };
-
-    std::size_t i = 0;
-    while (!result.error) {
-        while (i < tail.size() && !starts_option(lowered, mask, i))
-            ++i;
-        if (i >= tail.size()) break;
-        const OptionDef* def = option_at(lowered, i);
-        std::size_t end = end_of_value(i + 1);
-        if (!def) {
-            result.error = true;
-            break;
-        }
-        std::string value;
-        bool takes_value = def->name.back() == '-';
-        if (takes_value) {
-            // the "-" must come within as many characters after the "/" as the name is long
-            std::size_t dash = std::string::npos;
-            for (std::size_t k = i + 1; k < end && k <= i + def->name.size(); ++k) {
-                if (tail[k] == '-') {
-                    dash = k;
-                    break;
-                }
-            }
-            if (dash == std::string::npos) {
-                result.error = true;
-                break;
-            }
-            value = tail.substr(dash + 1, std::min<std::size_t>(end - dash - 1, 60));
-        }
-        for (std::size_t k = i; k < end; ++k) {
-            tail[k] = ' ';
-            lowered[k] = ' ';
-        }
-        i = end;
-
-        auto number = decimal(value);
-        switch (def->id) {
-            case opt_ansi:
-                o.display_mode = 2;
-                break;
-            case opt_direct:
-                o.display_mode = 1;
-                break;
-            case opt_bios:
-                o.display_mode = 3;
-                break;
-            case opt_green:
-                o.green = true;
-                break;
-            case opt_pprint:
-                o.print_mode = 'P';
-                break;
-            case opt_lprint:
-            case opt_print:
-                o.print_mode = 'L';
-                break;
-            case opt_help:
-                o.help = true;
-                break;
-            case opt_width:
-                if (!number || *number < 78 || *number > 255)
-                    result.error = true;
-                else
-                    o.line_width = static_cast<std::uint8_t>(*number);
-                break;
-            case opt_marks:
-                if (!number || *number > 20)
-                    result.error = true;
-                else
-                    o.markers_per_line = static_cast<std::uint8_t>(*number);
-                break;
-            case opt_pdefault:
-                if (value.empty())
-                    result.error = true;
-                else
-                    o.pdefault_file = value + ".prn";
-                break;
-            case opt_adefault:
-                o.adefault_file = value + ".klm";
-                if (value.empty() || !env.load_all_defaults ||
-                    !env.load_all_defaults(o.adefault_file)) {
-                    result.error = true;
-                }
-                break;
-            case opt_from:
-                if (!number || *number > 0xFFFF)
-                    result.error = true;
-                else
-                    o.from_line = static_cast<std::uint16_t>(*number > 0 ? *number - 1 : 0);
-                break;
-            case opt_for:
-                if (!number || *number == 0 || *number > 0xFFFF)
-                    result.error = true;
-                else
-                    o.for_count = static_cast<std::uint16_t>(*number);
-                break;
-        }
-    }
-    if (result.error) return result;
-
-    // The file name: the first word left, then up to two numbers (first line, line count).
-    std::size_t p = tail.find_first_not_of(" \t");
-    if (p != std::string::npos) {
-        std::size_t e = p;
-        while (e < tail.size() && !is_blank(tail[e]))
-            ++e;
-        o.file_name = tail.substr(p, e - p);
-        o.no_name = 0;
-        int numbers = 0;
-        while (numbers < 2) {
-            std::size_t s = tail.find_first_not_of(" \t", e);
-            if (s == std::string::npos) break;
-            e = s;
-            while (e < tail.size() && !is_blank(tail[e]))
-                ++e;
-            auto n = decimal(std::string_view(tail).substr(s, e - s));
-            if (!n) continue;  // a word that is not a number is ignored
-            if (*n > 0xFFFF) {
-                result.error = true;
-                return result;
-            }
-            if (numbers == 0) {
-                if (*n > 1) o.from_line = static_cast<std::uint16_t>(*n - 1);
-            } else {
-                if (*n == 0) {
-                    result.error = true;
-                    return result;
-                }
-                o.for_count = static_cast<std::uint16_t>(*n);
-            }
-            ++numbers;
-        }
-        if (!is_valid_file_name(o.file_name)) {
-            result.error = true;
-            return result;
-        }
-    } else {
-        o.file_name = "New File";
-    }
-    o.partial = o.from_line > 0 || o.for_count != 0xFFFF;
+    CommandTail tail = join_words(words, env);
+    result.error = !read_options(tail, o, env) || !read_file_name(tail.text, o);
+    if (!result.error) o.partial = o.from_line > 0 || o.for_count != read_to_end;
     return result;
 }
 

@@ -12,11 +12,6 @@
 namespace kalmir {
 namespace {
 
-constexpr KeyCode esc = 0x011B;
-constexpr KeyCode enter = 0x1C0D;
-constexpr KeyCode ctrl_g = 0x2207;
-constexpr KeyCode ctrl_y = 0x1519;
-
 // Runs the command a key table binds to the key; false when the table does not hold it.
 bool run_binding(Editor& ed, const CommandTable& commands, std::span<const KeyBinding> table,
                  KeyCode key) {
@@ -39,20 +34,20 @@ void type_or_refuse(Editor& ed, std::uint8_t c) {
 void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
     auto& kb = ed.keyboard;
     // Ctrl Y reaches the loop only when there is no Y macro to play.
-    if (key == no_op_key || key == ctrl_y) return;
+    if (key == no_op_key || key == key::ctrl_y) return;
     if (kb.swallow_blank) {
         kb.swallow_blank = false;
-        if (!is_special_key(key) && (key & 0xFF) == ' ') return;
+        if (!is_special_key(key) && platform::char_of(key) == ' ') return;
     }
     if (kb.merge_printing) run_hook(ed, &Hooks::check_merge_print_key);
-    if (ed.screen.banner_showing && key != esc) dismiss_startup_banner(ed);
+    if (ed.screen.banner_showing && key != key::esc) dismiss_startup_banner(ed);
     // Enter during literal entry of a macro only ends the literal entry.
-    if (kb.literal_entry && key == enter) {
+    if (kb.literal_entry && key == key::enter) {
         end_literal_entry(ed);
         return;
     }
     // Ctrl G is taken before the tables (so TAB mode does not hold it back).
-    if (key == ctrl_g) {
+    if (key == key::ctrl_g) {
         run_binding(ed, commands, second_key_table(), key);
         return;
     }
@@ -63,11 +58,10 @@ void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
         return;
     }
     if (is_special_key(key)) {
-        auto code = static_cast<std::uint8_t>(key & 0xFF);
-        if (auto name = find_special_binding(code); !name.empty()) commands.run(ed, name);
+        run_binding(ed, commands, special_key_table(), key);
         return;
     }
-    auto c = static_cast<std::uint8_t>(key & 0xFF);
+    const std::uint8_t c = platform::char_of(key);
     if (c == 0) return;
     if (!ed.toggles.alt_numpad && (c < 0x20 || c > 0x7F)) return;
     type_or_refuse(ed, c);
@@ -81,7 +75,7 @@ void edit_loop(Editor& ed, const CommandTable& commands) {
     open_edit_screen(ed);
     try {
         if (ed.options.help) run_hook(ed, &Hooks::help_file_browser);
-        if (!ed.toggles.cursor_on_text) dispatch_key(ed, commands, esc);
+        if (!ed.toggles.cursor_on_text) dispatch_key(ed, commands, key::esc);
     } catch (const AbortToLoop& abort) {
         report_abort(ed, abort);
     } catch (const EndEditLoop&) {

@@ -1,6 +1,7 @@
 #include "editor/core/startup.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "editor/config/defaults_file.h"
@@ -52,6 +53,104 @@ void wait_for_key(platform::Services& sys) {
     }
 }
 
+// The memory the program may use (KALMIR_MEMORY); nothing, after a message, when the
+// setting is wrong or leaves not even room for the program itself.
+std::optional<std::uint64_t> usable_memory(platform::Services& sys) {
+    const auto setting = platform::memory_setting("KALMIR_MEMORY", MemoryPlan::default_memory);
+    if (!setting.ok()) {
+        say_line(sys, setting.error);
+        return std::nullopt;
+    }
+    if (setting.bytes < MemoryPlan::program_bytes) {
+        say_line(sys, "not enough memory");
+        return std::nullopt;
+    }
+    return setting.bytes;
+}
+
+// The display options of the command line, and the plain attributes of a monochrome
+// adapter, put into the defaults record.
+void apply_display_options(const StartupOptions& opt, bool colour_adapter,
+                           DefaultsRecord& defaults) {
+    if (opt.display_mode) defaults.set_display_mode(*opt.display_mode);
+    if (opt.green) {
+        defaults.set_screen_attr(0x07);
+        defaults.set_border_attr(0x00);
+    } else if (!colour_adapter) {
+        defaults.set_screen_attr(0x07);
+        defaults.set_menu_attr(0x07);
+        defaults.set_field_attr(0x70);
+    }
+}
+
+// The LineRecord geometry of the options, else of the defaults record.
+Geometry record_geometry(const StartupOptions& opt, const DefaultsRecord& defaults) {
+    int width = opt.line_width ? *opt.line_width : defaults.line_length();
+    int markers = opt.markers_per_line ? *opt.markers_per_line : defaults.max_markers();
+    // a damaged defaults file may hold values outside the ranges; use the shipped ones then
+    if (width < 78) width = 100;
+    if (markers > 20) markers = 6;
+    return Geometry::make(width, markers);
+}
+
+// Reads the file the command line names; false when the program ends with the message.
+bool read_first_file(Editor& ed) {
+    platform::Services& sys = ed.sys;
+    const StartupOptions& opt = ed.options;
+    say(sys, "\r\n.... Reading File ....\r\n");
+    LoadRequest req;
+    req.name = opt.file_name;
+    req.unit = opt.print_mode == PrintMode::pages ? CountUnit::pages : CountUnit::lines;
+    req.from = opt.from_line;
+    req.for_count = opt.for_count;
+    const LoadResult r = load_file(ed, req);
+    if (r.markers_lost) {
+        say_line(sys, markers_lost_message);
+        wait_for_key(sys);
+    }
+    if (r.status == LoadStatus::too_large) {
+        say_line(sys, load_status_message(r));
+        wait_for_key(sys);
+    } else if (r.status != LoadStatus::ok) {
+        say_line(sys, load_status_message(r));
+        return false;
+    }
+    return true;
+}
+
+// The first file: read from disk, or new with or without a name; false when the program
+// ends with the message why.
+bool open_first_file(Editor& ed) {
+    platform::Services& sys = ed.sys;
+    const StartupOptions& opt = ed.options;
+    auto new_file = [&](const std::string& name, FileOrigin origin) {
+        say_line(sys, "... New File ...");
+        say(sys, "\r\n.... Reading File ....\r\n");
+        create_empty_file(ed, name, origin);
+        return true;
+    };
+    if (opt.no_name == FileOrigin::no_name) return new_file("New File", FileOrigin::no_name);
+    switch (check_file_spec(sys.files, opt.file_name)) {
+        case SpecCheck::exists:
+            return read_first_file(ed);
+        case SpecCheck::new_file:
+            return new_file(opt.file_name, FileOrigin::new_file);
+        case SpecCheck::illegal_drive:
+            say_line(sys, "Illegal drive specified");
+            return false;
+        case SpecCheck::no_path:
+            say_line(sys, "Specified path not found");
+            return false;
+        case SpecCheck::cannot_access:
+            say_line(sys, cannot_access_message(sys.files, opt.file_name));
+            return false;
+        case SpecCheck::directory:
+            say_line(sys, dos_error_message(platform::DosError::access_denied));
+            return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 int run_kalmir(std::span<const std::string> args, platform::Services& sys,
@@ -63,20 +162,8 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
             say_line(sys, "  " + fault);
         return 2;
     }
-    // The memory the program may use; not even room for itself ends the run at once.
-    std::uint64_t memory = MemoryPlan::default_memory;
-    if (const char* setting = std::getenv("KALMIR_MEMORY")) {
-        auto parsed = platform::parse_memory_size(setting);
-        if (!parsed) {
-            say_line(sys, "KALMIR_MEMORY must be a size such as 640K, 64M or 1G");
-            return 2;
-        }
-        memory = *parsed;
-    }
-    if (memory < MemoryPlan::program_bytes) {
-        say_line(sys, "not enough memory");
-        return 2;
-    }
+    const auto memory = usable_memory(sys);
+    if (!memory) return 2;
 
     DefaultsRecord defaults = DefaultsRecord::factory();
     ParsedCommandLine parsed = parse_command_line(args, option_environment(sys, defaults));
@@ -86,24 +173,11 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
         !read_defaults_file(sys.files, opt.pdefault_file, DefaultsPart::printer, defaults)) {
         return input_parameter_error(sys);
     }
-    if (opt.display_mode != 0)
-        defaults.set_screen_mode(static_cast<std::uint16_t>(opt.display_mode - 1));
-    if (opt.green) {
-        defaults.set_screen_attr(0x07);
-        defaults.set_border_attr(0x00);
-    } else if (!sys.console.colour_adapter()) {
-        defaults.set_screen_attr(0x07);
-        defaults.set_menu_attr(0x07);
-        defaults.set_field_attr(0x70);
-    }
+    apply_display_options(opt, sys.console.colour_adapter(), defaults);
 
-    int width = opt.line_width ? *opt.line_width : defaults.line_length();
-    int markers = opt.markers_per_line ? *opt.markers_per_line : defaults.max_markers();
-    // a damaged defaults file may hold values outside the ranges; use the shipped ones then
-    if (width < 78) width = 100;
-    if (markers > 20) markers = 6;
-    Geometry geometry = Geometry::make(width, markers);
-    MemoryPlan plan = MemoryPlan::make(memory, defaults.read_buffer_k(), geometry.record_size);
+    const Geometry geometry = record_geometry(opt, defaults);
+    const MemoryPlan plan =
+        MemoryPlan::make(*memory, defaults.read_buffer_k(), geometry.record_size);
     if (plan.status != PlanStatus::ok) {
         say(sys, "\r\nInsufficient buffer space to process file\r\n\r\n");
         return 0;
@@ -111,55 +185,8 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
 
     auto ed = std::make_unique<Editor>(sys, defaults, opt, geometry, plan);
     if (!init_screen(*ed)) return 0;  // ANSI mode without ANSI.SYS
-
-    // The first file.
-    if (opt.no_name == 1) {
-        say_line(sys, "... New File ...");
-        say(sys, "\r\n.... Reading File ....\r\n");
-        create_empty_file(*ed, "New File", 1);
-    } else {
-        switch (check_file_spec(sys.files, opt.file_name)) {
-            case SpecCheck::illegal_drive:
-                say_line(sys, "Illegal drive specified");
-                return 0;
-            case SpecCheck::no_path:
-                say_line(sys, "Specified path not found");
-                return 0;
-            case SpecCheck::cannot_access:
-                say_line(sys, cannot_access_message(sys.files, opt.file_name));
-                return 0;
-            case SpecCheck::directory:
-                say_line(sys, dos_error_message(platform::DosError::access_denied));
-                return 0;
-            case SpecCheck::new_file:
-                say_line(sys, "... New File ...");
-                say(sys, "\r\n.... Reading File ....\r\n");
-                create_empty_file(*ed, opt.file_name, 2);
-                break;
-            case SpecCheck::exists: {
-                say(sys, "\r\n.... Reading File ....\r\n");
-                LoadRequest req;
-                req.name = opt.file_name;
-                req.unit = opt.print_mode == 'P' ? 'P' : 'L';
-                req.from = opt.from_line;
-                req.for_count = opt.for_count;
-                LoadResult r = load_file(*ed, req);
-                if (r.markers_lost) {
-                    say_line(sys, markers_lost_message);
-                    wait_for_key(sys);
-                }
-                if (r.status == LoadStatus::too_large) {
-                    say_line(sys, load_status_message(r));
-                    wait_for_key(sys);
-                } else if (r.status != LoadStatus::ok) {
-                    say_line(sys, load_status_message(r));
-                    return 0;
-                }
-                break;
-            }
-        }
-    }
-    if (opt.print_mode != ' ') return 0;  // printing comes with the print engine
+    if (!open_first_file(*ed)) return 0;
+    if (opt.print_mode != PrintMode::edit) return 0;  // printing comes with the print engine
     edit_loop(*ed, commands);
     return 0;
 }

@@ -21,21 +21,21 @@ void type_character(Editor& ed, std::uint8_t c) {
     if (at <= f.first || at >= f.end) return;
     auto rec = ed.lines[at];
     if (rec.is_special()) return;
-    const int capacity = ed.geometry.text_capacity;
-    const int col = f.text_column();
-    if (col < 1 || col > capacity) return;
+    const TextColumn last = ed.geometry.last_column();
+    const TextColumn col = f.text_column();
+    if (col < TextColumn{1} || col > last) return;
     if (ed.toggles.insert) {
-        if (rec.at(capacity) != ' ') {
+        if (rec.at(last) != ' ') {
             ed.sys.console.beep();
             return;
         }
-        for (int i = capacity; i > col; --i)
+        for (TextColumn i = last; i > col; --i)
             rec.at(i) = rec.at(i - 1);
     }
     rec.at(col) = c;
     recompute_text_length(rec);
     f.modified = true;
-    if (col < capacity) ++f.cursor_col;
+    if (col < last) f.set_text_column(col + 1);
     draw_row(ed, f.cursor_row);
 }
 

@@ -34,6 +34,35 @@ void append_special(LineArea& lines, SpecialLineType type) {
     make_special(lines[lines.end() - 1], type);
 }
 
+// The reader's settings for a load: the read buffer, from and for, the page length and
+// the tab stops.
+ReaderSettings reader_settings(const Editor& ed, const LoadRequest& req) {
+    ReaderSettings settings;
+    settings.buffer_bytes = ed.plan.read_buffer;
+    settings.unit = req.unit;
+    settings.from = req.from;
+    settings.for_count = req.for_count;
+    settings.page_text_lines = ed.defaults.page_text_lines();
+    settings.tab_stops = ed.tab_stops;
+    return settings;
+}
+
+// A file read into a new slot from `first` on: at least one line, the End line, and its
+// place in the file table, current.
+void add_read_file(Editor& ed, RecordIndex first, const LoadRequest& req, const ReadOutcome& out) {
+    if (out.records == 0) ed.lines.insert_blank(ed.lines.end());  // every file has a line
+    append_special(ed.lines, SpecialLineType::end);
+    FileState f;
+    f.first = first;
+    f.end = ed.lines.end() - 1;
+    f.window_top = first;
+    f.name = req.name;
+    f.bytes_read = out.paragraphs_read;
+    f.partial = out.too_large || req.from > 0 || req.for_count != read_to_end;
+    ed.files.files.push_back(std::move(f));
+    ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
+}
+
 std::size_t last_separator(std::string_view name) {
     return name.find_last_of("/\\:");
 }
@@ -64,7 +93,7 @@ std::string cannot_access_message(const platform::DosFileSystem& files, std::str
     return std::string("Cannot access disk ") + letter + " ....";
 }
 
-void create_empty_file(Editor& ed, std::string name, std::uint8_t new_file_flag) {
+void create_empty_file(Editor& ed, std::string name, FileOrigin origin) {
     FileState f;
     f.first = ed.lines.end();
     append_special(ed.lines, SpecialLineType::start);
@@ -72,93 +101,64 @@ void create_empty_file(Editor& ed, std::string name, std::uint8_t new_file_flag)
     append_special(ed.lines, SpecialLineType::end);
     f.end = ed.lines.end() - 1;
     f.window_top = f.first;
-    f.new_file = new_file_flag;
+    f.origin = origin;
     f.name = std::move(name);
     ed.files.files.push_back(std::move(f));
     ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
 }
 
 LoadResult load_file(Editor& ed, const LoadRequest& req) {
-    LoadResult result;
-    if (!is_valid_file_name(req.name)) {
-        result.status = LoadStatus::dos_error;
-        result.error = platform::DosError::access_denied;
-        return result;
+    const bool new_slot = req.mode == LoadMode::new_file;
+    auto failed = [](LoadStatus status, platform::DosError error = platform::DosError::none) {
+        LoadResult r;
+        r.status = status;
+        r.error = error;
+        return r;
+    };
+    if (!is_valid_file_name(req.name))
+        return failed(LoadStatus::dos_error, platform::DosError::access_denied);
+    const auto found = ed.sys.files.find(req.name);
+    if (!found) return failed(LoadStatus::dos_error, found.error);
+    if (found.value.attributes & platform::dos_attr::directory)
+        return failed(LoadStatus::dos_error, platform::DosError::access_denied);
+    if (new_slot && found.value.size == 0) {
+        create_empty_file(ed, req.name, FileOrigin::new_file);
+        return {};
     }
-    auto found = ed.sys.files.find(req.name);
-    if (!found) {
-        result.status = LoadStatus::dos_error;
-        result.error = found.error;
-        return result;
-    }
-    if (found.value.attributes & platform::dos_attr::directory) {
-        result.status = LoadStatus::dos_error;
-        result.error = platform::DosError::access_denied;
-        return result;
-    }
-    if (req.mode == 0 && found.value.size == 0) {
-        create_empty_file(ed, req.name, 2);
-        return result;
-    }
-    // mode 0 needs room for Start, one line and End
-    if (req.mode == 0 && ed.lines.free_records() < 3) {
-        result.status = LoadStatus::no_room;
-        return result;
-    }
+    // a new file slot needs room for Start, one line and End
+    if (new_slot && ed.lines.free_records() < 3) return failed(LoadStatus::no_room);
     auto opened = ed.sys.files.open(req.name, platform::OpenMode::read);
-    if (!opened) {
-        result.status = LoadStatus::dos_error;
-        result.error = opened.error;
-        return result;
-    }
+    if (!opened) return failed(LoadStatus::dos_error, opened.error);
     platform::DosFile file = std::move(opened.value);
     FileSource source(file);
 
-    ReaderSettings settings;
-    settings.buffer_bytes = ed.plan.read_buffer;
-    settings.unit = req.unit;
-    settings.from = req.from;
-    settings.for_count = req.for_count;
-    settings.page_text_lines = ed.defaults.page_text_lines();
-    settings.tab_stops = ed.tab_stops;
-
-    RecordIndex first = ed.lines.end();
-    RecordIndex at = req.mode == 0 ? first + 1 : req.insert_at;
-    std::size_t start_size = ed.lines.size();
-    if (req.mode == 0) append_special(ed.lines, SpecialLineType::start);
-    // Mode 0 keeps one record for the End line.
-    std::size_t limit = req.mode == 0 ? ed.lines.free_records() - 1
-                                      : std::min(req.room_records, ed.lines.free_records());
+    const RecordIndex first = ed.lines.end();
+    const RecordIndex at = new_slot ? first + 1 : req.insert_at;
+    const std::size_t start_size = ed.lines.size();
+    if (new_slot) append_special(ed.lines, SpecialLineType::start);
+    // A new file slot keeps one record for the End line.
+    const std::size_t limit = new_slot ? ed.lines.free_records() - 1
+                                       : std::min(req.room_records, ed.lines.free_records());
     // one growth of the storage for most files: a record per 40 bytes (room that is never
     // written costs address space only)
     ed.lines.reserve(ed.lines.size() + found.value.size / 40 + 16);
     LineAreaSink sink(ed.lines, at, limit);
-    ReadOutcome out = read_stream(source, found.value.size, ed.geometry, settings, sink);
+    const ReadOutcome out =
+        read_stream(source, found.value.size, ed.geometry, reader_settings(ed, req), sink);
+
+    LoadResult result;
     result.paragraphs_read = out.paragraphs_read;
     result.markers_lost = out.markers_lost;
     result.records = sink.count();
-
     if (out.error != platform::DosError::none || out.start_past_end) {
         // nothing of a failed read stays in memory
         ed.lines.erase(at, sink.count());
-        if (req.mode == 0) ed.lines.erase(first, ed.lines.size() - start_size);
+        if (new_slot) ed.lines.erase(first, ed.lines.size() - start_size);
         result.status = out.start_past_end ? LoadStatus::start_past_end : LoadStatus::dos_error;
         result.error = out.error;
         return result;
     }
-    if (req.mode == 0) {
-        if (sink.count() == 0) ed.lines.insert_blank(ed.lines.end());  // every file has a line
-        append_special(ed.lines, SpecialLineType::end);
-        FileState f;
-        f.first = first;
-        f.end = ed.lines.end() - 1;
-        f.window_top = first;
-        f.name = req.name;
-        f.bytes_read = out.paragraphs_read;
-        f.partial = out.too_large || req.from > 0 || req.for_count != 0xFFFF;
-        ed.files.files.push_back(std::move(f));
-        ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
-    }
+    if (new_slot) add_read_file(ed, first, req, out);
     if (out.too_large) result.status = LoadStatus::too_large;
     return result;
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/state/file_state.h"
 #include "editor/text/record_index.h"
+#include "editor/text/stream_reader.h"
 #include "platform/dos_error.h"
 #include "platform/dos_files.h"
 
@@ -36,14 +38,18 @@ enum class LoadStatus {
     no_room,         // memory for the work areas is missing
 };
 
+// Where loaded lines go: a new file slot at the end of the LineArea, or into the current
+// file.
+enum class LoadMode : std::uint8_t { new_file = 0, insert = 1 };
+
 struct LoadRequest {
     std::string name;
-    int mode = 0;                  // 0 new file slot, 1 insert into the current file
-    RecordIndex insert_at;         // mode 1: the lines go before this record
-    std::size_t room_records = 0;  // mode 1: at most this many records
-    char unit = 'L';
+    LoadMode mode = LoadMode::new_file;
+    RecordIndex insert_at;         // insert: the lines go before this record
+    std::size_t room_records = 0;  // insert: at most this many records
+    CountUnit unit = CountUnit::lines;
     std::uint16_t from = 0;
-    std::uint16_t for_count = 0xFFFF;
+    std::uint16_t for_count = read_to_end;
 };
 
 struct LoadResult {
@@ -54,11 +60,12 @@ struct LoadResult {
     std::size_t records = 0;  // lines read (Start and End not counted)
 };
 
-// Reads a file. Mode 0 appends a new file (Start, lines, End) at the end of the LineArea
-// and adds it to the file table, current; mode 1 inserts the lines into the current file.
+// Reads a file. A new file slot appends a file (Start, lines, End) at the end of the
+// LineArea and adds it to the file table, current; insert puts the lines into the current
+// file.
 LoadResult load_file(Editor& ed, const LoadRequest& request);
 // Appends an empty file (Start, one blank line, End) to the file table, current.
-void create_empty_file(Editor& ed, std::string name, std::uint8_t new_file_flag);
+void create_empty_file(Editor& ed, std::string name, FileOrigin origin);
 
 // The message for a load (or save) status; empty for ok.
 std::string load_status_message(const LoadResult& result);

@@ -13,14 +13,6 @@
 namespace kalmir {
 namespace {
 
-namespace key {
-constexpr platform::KeyCode enter = 0x1C0D, f10 = 0x4400, esc = 0x011B, tab = 0x0F09,
-                            shift_tab = 0x0F00, right = 0x4D00, left = 0x4B00, home = 0x4700,
-                            end = 0x4F00, ctrl_right = 0x7400, ctrl_left = 0x7300,
-                            backspace = 0x0E08, del = 0x5300, f5 = 0x3F00, f6 = 0x4000,
-                            alt_e = 0x1200, ins = 0x5200;
-}
-
 platform::KeyCode next_key(Editor& ed) {
     present_screen(ed);
     return read_key(ed);
@@ -29,10 +21,9 @@ platform::KeyCode next_key(Editor& ed) {
 // A key that types a character into a field: a printable character, or any character
 // entered on the Alt number pad (scan 0) except the bytes that carry line ends and markers.
 bool typed_character(platform::KeyCode k) {
-    const std::uint8_t scan = static_cast<std::uint8_t>(k >> 8);
-    const std::uint8_t ch = static_cast<std::uint8_t>(k & 0xFF);
-    if (ch == 0 || scan == 0xFF) return false;
-    if (scan == 0) return !is_reserved_character(ch);
+    const std::uint8_t ch = platform::char_of(k);
+    if (ch == 0 || is_special_key(k)) return false;
+    if (platform::scan_of(k) == 0) return !is_reserved_character(ch);
     return ch >= 0x20 && ch != 0x7F;
 }
 
@@ -149,7 +140,7 @@ class FieldEditor {
                 break;
         }
         if (!typed_character(k)) return false;
-        const char ch = static_cast<char>(k & 0xFF);
+        const char ch = static_cast<char>(platform::char_of(k));
         if (insert_) {
             if (buf_.back() != ' ') {
                 ed_.sys.console.beep();
@@ -211,8 +202,8 @@ class FieldEditor {
         put_text(ed_, layout_.row, layout_.col,
                  std::string_view(buf_).substr(at(offset_), at(visible_)), ed_.screen.field_attr);
         const int screen_col = layout_.col + pos_ - offset_;
-        if (ruler()) mark_ruler_cursor(ed_, screen_col);
-        place_cursor(ed_, layout_.row, screen_col);
+        if (ruler()) mark_ruler_cursor(ed_, ScreenColumn{screen_col});
+        place_cursor(ed_, layout_.row, ScreenColumn{screen_col});
     }
 
     void finish(FieldResult result) {

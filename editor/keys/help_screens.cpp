@@ -13,8 +13,6 @@
 namespace kalmir {
 namespace {
 
-constexpr platform::KeyCode esc = 0x011B;
-constexpr platform::KeyCode f1 = 0x3B00;
 constexpr int first_row = 1, last_row = 21, left_col = 1, width = 78;
 
 // One screen: every row of the text window, padded to its width, so that the panel covers
@@ -108,7 +106,7 @@ void draw_screen(Editor& ed, int index) {
 
 int topic_of_key(platform::KeyCode key) {
     if (is_special_key(key)) return 0;
-    int c = key & 0xFF;
+    int c = platform::char_of(key);
     if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
     if (c < 'a' || c >= 'a' + help_topic_count) return 0;
     return c - 'a' + 1;
@@ -143,10 +141,10 @@ void show_help_screens(Editor& ed) {
     draw_screen(ed, shown);
     for (;;) {
         platform::KeyCode key = read_key(ed);
-        if (key == esc) break;
+        if (key == key::esc) break;
         if (shown == 0) {
             if (int topic = topic_of_key(key)) draw_screen(ed, shown = topic);
-        } else if (key == f1) {
+        } else if (key == key::f1) {
             draw_screen(ed, shown = 0);
         }
     }

@@ -16,11 +16,6 @@ namespace {
 using platform::KeyAction;
 using platform::KeyEvent;
 
-constexpr KeyCode alt_y = 0x1500;
-constexpr KeyCode ctrl_z = 0x2C1A;
-constexpr KeyCode esc = 0x011B;
-constexpr std::uint8_t equals_scan = 0x0D;
-
 // Background work gets a short wait between its steps, so that keys still come at once.
 constexpr std::chrono::milliseconds background_pause{1};
 
@@ -49,7 +44,7 @@ void show_crosshairs(Editor& ed) {
     while (kb.crosshairs == crosshairs_state::pressed) {
         auto ev = ed.sys.console.wait_key(platform::wait_forever);
         if (!ev) continue;
-        if (ev->scan == equals_scan && !ev->pasted) {
+        if (ev->scan == scan::equals && !ev->pasted) {
             if (ev->action == KeyAction::release) break;
             if (ev->action == KeyAction::press) break;
             continue;  // the key repeating while held
@@ -106,7 +101,7 @@ std::optional<KeyCode> next_replay_key(Editor& ed) {
     auto& kb = ed.keyboard;
     if (!kb.merge_printing) {
         while (auto typed = key_available(ed)) {
-            if (*typed == esc) {
+            if (*typed == key::esc) {
                 finish_replay(ed);
                 return std::nullopt;
             }
@@ -146,12 +141,12 @@ bool start_recording(Editor& ed) {
 // One key while the Y macro is recorded: nothing when the key only changed the recording.
 std::optional<KeyCode> record_key(Editor& ed, KeyCode k) {
     auto& kb = ed.keyboard;
-    if (k == esc) {
+    if (k == key::esc) {
         kb.y_length = 0;
         set_macro_state(ed, macro_state::idle);
         return std::nullopt;
     }
-    if (k == alt_y) {
+    if (k == key::alt_y) {
         set_macro_state(ed, macro_state::idle);
         return std::nullopt;
     }
@@ -162,7 +157,7 @@ std::optional<KeyCode> record_key(Editor& ed, KeyCode k) {
         return k;
     }
     kb.y_keys[kb.y_length++] = k;
-    if (k == ctrl_y_key) {
+    if (k == key::ctrl_y) {
         if (kb.y_length == 1) kb.y_length = 0;
         set_macro_state(ed, macro_state::idle);
         return std::nullopt;
@@ -216,7 +211,7 @@ KeyCode read_key(Editor& ed) {
         KeyCode k;
         if (kb.macro_state == macro_state::z_armed) {
             k = kb.handed_in_key;
-            if (k != ctrl_z || kb.z_length == 0) set_macro_state(ed, macro_state::idle);
+            if (k != key::ctrl_z || kb.z_length == 0) set_macro_state(ed, macro_state::idle);
         } else {
             k = wait_key(ed);
         }
@@ -224,23 +219,23 @@ KeyCode read_key(Editor& ed) {
             if (auto kept = record_key(ed, k)) return *kept;
             continue;
         }
-        if (k == alt_y) {
+        if (k == key::alt_y) {
             start_recording(ed);
             continue;
         }
-        if (k == ctrl_y_key) {
+        if (k == key::ctrl_y) {
             if (kb.y_length == 0) return k;
             start_replay(ed, macro_state::replay_y, std::span(kb.y_keys.data(), kb.y_length),
-                         ctrl_y_key);
+                         key::ctrl_y);
             continue;
         }
-        if (is_special_key(k) && (k & 0xFF) >= 0x01 && (k & 0xFF) <= 0x0A) {
-            run_saved_macro(ed, k & 0xFF);
+        if (int slot = saved_macro_of(k)) {
+            run_saved_macro(ed, slot);
             continue;
         }
-        if (k == ctrl_z && kb.macro_state == macro_state::z_armed) {
+        if (k == key::ctrl_z && kb.macro_state == macro_state::z_armed) {
             start_replay(ed, macro_state::replay_z, std::span(kb.z_keys.data(), kb.z_length),
-                         ctrl_z);
+                         key::ctrl_z);
             continue;
         }
         return k;
@@ -268,7 +263,7 @@ void arm_z_buffer(Editor& ed, std::span<const KeyCode> keys) {
     auto& kb = ed.keyboard;
     kb.z_length = std::min(keys.size(), kb.z_keys.size());
     std::copy_n(keys.begin(), kb.z_length, kb.z_keys.begin());
-    kb.handed_in_key = ctrl_z;
+    kb.handed_in_key = key::ctrl_z;
     kb.macro_state = macro_state::z_armed;
 }
 

@@ -6,22 +6,11 @@
 #include <optional>
 #include <span>
 
-#include "platform/key_event.h"
+#include "editor/keys/keyboard_hook.h"
 
 namespace kalmir {
 
 struct Editor;
-using KeyCode = platform::KeyCode;
-
-// The no-operation key: the edit loop ignores it.
-inline constexpr KeyCode no_op_key = 0xABCD;
-// Keys made by the editor carry 0xFF in the high byte.
-constexpr bool is_special_key(KeyCode k) {
-    return (k >> 8) == 0xFF;
-}
-constexpr KeyCode special_key(std::uint8_t code) {
-    return static_cast<KeyCode>(0xFF00 | code);
-}
 
 // The next key for the edit loop or a prompt: from a running replay, or from the keyboard
 // (recording it while the Y macro is being recorded). Handles Alt Y, Ctrl Y, Ctrl 1..0 and

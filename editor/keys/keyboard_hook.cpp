@@ -9,32 +9,30 @@ using platform::KeyAction;
 using platform::KeyEvent;
 namespace bit = platform::shift_bit;
 
-constexpr std::uint8_t equals_scan = 0x0D;
-constexpr std::uint8_t left_bracket_scan = 0x1A;
-
 // What Ctrl + a physical key posts; 0 for keys the hook leaves alone.
-std::uint8_t ctrl_special(std::uint8_t scan) {
-    if (scan >= 0x02 && scan <= 0x0B) return static_cast<std::uint8_t>(scan - 1);  // 1..9, 0
-    switch (scan) {
-        case 0x48:
+std::uint8_t ctrl_special(std::uint8_t key_scan) {
+    if (key_scan >= scan::digit_1 && key_scan <= scan::digit_0)  // 1..9, 0: saved macros
+        return static_cast<std::uint8_t>(special::saved_macro_1 + key_scan - scan::digit_1);
+    switch (key_scan) {
+        case scan::up:
             return special::paragraph_up;  // keypad 8 / Up
-        case 0x50:
+        case scan::down:
             return special::paragraph_down;  // keypad 2 / Down
-        case 0x4C:
-            return special::drag_toggle;  // keypad 5
-        case 0x29:
+        case scan::keypad_5:
+            return special::drag_toggle;
+        case scan::grave:
             return special::split_line;  // ` ~
-        case equals_scan:
+        case scan::equals:
             return special::crosshairs;
-        case 0x46:
+        case scan::scroll_lock:
             return special::quit_all;  // Scroll Lock / Break
-        case 0x35:
+        case scan::slash:
             return special::where_are_we;
-        case left_bracket_scan:
+        case scan::left_bracket:
             return special::draw_box;
-        case 0x34:
+        case scan::period:
             return special::soft_period;
-        case 0x39:
+        case scan::space:
             return special::hard_space;
         default:
             return 0;
@@ -67,7 +65,7 @@ std::optional<platform::KeyCode> keyboard_hook(KeyboardState& kb, const KeyEvent
     if (ev.pasted || ev.scan == 0) return to_bios(kb, ev, manage_numlock);
     const bool make = ev.action != KeyAction::release;
 
-    if (ev.scan == platform::scan::num_lock && manage_numlock) {
+    if (ev.scan == scan::num_lock && manage_numlock) {
         if (make) {
             bool both = ev.ctrl() && ev.alt();
             kb.num_lock = both;
@@ -75,12 +73,12 @@ std::optional<platform::KeyCode> keyboard_hook(KeyboardState& kb, const KeyEvent
         }
         return std::nullopt;
     }
-    if (kb.crosshairs != crosshairs_state::idle && ev.scan == equals_scan) {
+    if (kb.crosshairs != crosshairs_state::idle && ev.scan == scan::equals) {
         if (!make) kb.crosshairs = crosshairs_state::released;
         return std::nullopt;
     }
     if (!make) return std::nullopt;
-    if (ev.alt() && ev.scan == left_bracket_scan) {
+    if (ev.alt() && ev.scan == scan::left_bracket) {
         kb.pending_special = special::box_corner;
         return std::nullopt;
     }
@@ -90,7 +88,7 @@ std::optional<platform::KeyCode> keyboard_hook(KeyboardState& kb, const KeyEvent
             if (code == special::crosshairs) kb.crosshairs = crosshairs_state::pressed;
             return std::nullopt;
         }
-    } else if (!ev.alt() && ev.scan == platform::scan::scroll_lock) {
+    } else if (!ev.alt() && ev.scan == scan::scroll_lock) {
         kb.pending_special = special::alt_numpad_switch;
         return std::nullopt;
     }

@@ -8,34 +8,31 @@
 #include <optional>
 
 #include "editor/state/keyboard_state.h"
-#include "platform/key_event.h"
 
 namespace kalmir {
 
-// Special codes the hook posts (the key reader hands them out as 0xFF00 + code).
-namespace special {
-inline constexpr std::uint8_t saved_macro_1 = 0x01;  // 0x01..0x0A: Ctrl 1 .. Ctrl 0
-inline constexpr std::uint8_t crosshairs = 0x0C;     // Ctrl =
-inline constexpr std::uint8_t paragraph_up = 0x0E;
-inline constexpr std::uint8_t paragraph_down = 0x0F;
-inline constexpr std::uint8_t drag_toggle = 0x10;
-inline constexpr std::uint8_t split_line = 0x11;
-inline constexpr std::uint8_t number_pad_off = 0x12;
-inline constexpr std::uint8_t where_are_we = 0x13;
-inline constexpr std::uint8_t number_pad_on = 0x14;
-inline constexpr std::uint8_t date_stamp = 0x15;
-inline constexpr std::uint8_t time_stamp = 0x16;
-inline constexpr std::uint8_t box_corner = 0x17;  // Alt [
-inline constexpr std::uint8_t draw_box = 0x18;    // Ctrl [
-inline constexpr std::uint8_t hard_space = 0x19;
-inline constexpr std::uint8_t alt_numpad_switch = 0x25;  // Scroll Lock
-inline constexpr std::uint8_t replace_start = 0x41;
-inline constexpr std::uint8_t find_next = 0x42;
-inline constexpr std::uint8_t ask_replace = 0x43;
-inline constexpr std::uint8_t ask_find_next = 0x44;
-inline constexpr std::uint8_t soft_period = 0xFA;
-inline constexpr std::uint8_t quit_all = 0xFF;  // Ctrl Scroll Lock / Ctrl Break; also NoOp
-}  // namespace special
+// The special codes the hook posts (the key reader hands them out as special keys).
+namespace special = platform::made_key::special;
+
+// The key the key reader hands out for a special code, and back.
+constexpr KeyCode special_key(std::uint8_t code) {
+    return platform::made_key::editor_special(code);
+}
+constexpr bool is_special_key(KeyCode k) {
+    return platform::made_key::is_editor_special(k);
+}
+// The no-operation key: the edit loop ignores it.
+inline constexpr KeyCode no_op_key = platform::made_key::editor_no_op;
+
+// Ctrl 1 .. Ctrl 0: the special key of saved macro n (1..10), and the slot of such a key
+// (0 for any other key).
+constexpr KeyCode saved_macro_key(int n) {
+    return platform::made_key::editor_saved_macro(n);
+}
+constexpr int saved_macro_of(KeyCode k) {
+    const int n = platform::char_of(k) - special::saved_macro_1 + 1;
+    return is_special_key(k) && n >= 1 && n <= 10 ? n : 0;
+}
 
 // Runs the hook on one key event. Returns the key code the BIOS would put in its buffer, or
 // nothing when the hook kept the key (posting a special key or swallowing it) or the BIOS

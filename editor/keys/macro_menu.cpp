@@ -13,7 +13,6 @@
 namespace kalmir {
 namespace {
 
-constexpr platform::KeyCode esc = 0x011B;
 constexpr std::string_view save_title = "SAVE Y-MACRO";
 constexpr std::string_view choose_slot = "TAB to desired field for new MACRO and press F10";
 constexpr std::string_view nothing_to_save =
@@ -91,13 +90,11 @@ void invoke_macro_menu(Editor& ed) {
     for (;;) {
         // Read from the keyboard itself: Ctrl 1..Ctrl 0 must reach the menu as they are.
         platform::KeyCode key = wait_key(ed);
-        int slot = 0;
-        if (key == esc) break;
-        if (is_special_key(key) && (key & 0xFF) >= 0x01 && (key & 0xFF) <= 0x0A) {
-            slot = key & 0xFF;
-        } else if (!is_special_key(key) && (key >> 8) >= 0x3B && (key >> 8) <= 0x44) {
-            slot = (key >> 8) - 0x3A;
-        }
+        if (key == key::esc) break;
+        int slot = saved_macro_of(key);  // Ctrl 1 .. Ctrl 0
+        const std::uint8_t key_scan = platform::scan_of(key);
+        if (!is_special_key(key) && key_scan >= scan::f1 && key_scan <= scan::f10)
+            slot = key_scan - scan::f1 + 1;  // F1 .. F10
         if (slot == 0) continue;
         redraw_window(ed);
         run_saved_macro(ed, slot);

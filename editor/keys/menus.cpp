@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/keys/key_tables.h"
 #include "editor/keys/keyboard.h"
 #include "editor/screen/screen.h"
 #include "editor/state/editor.h"
@@ -9,16 +10,14 @@
 namespace kalmir {
 namespace {
 
-constexpr platform::KeyCode esc = 0x011B;
 constexpr std::string_view closing_note = "Esc to exit menu";
 
 void put_row(std::vector<std::uint8_t>& out, std::string_view inner, std::uint8_t left,
              std::uint8_t right, std::uint8_t fill = ' ') {
     out.push_back(left);
-    for (int i = 0; i < menu_width - 2; ++i) {
-        out.push_back(i < static_cast<int>(inner.size()) ? static_cast<std::uint8_t>(inner[i])
-                                                         : fill);
-    }
+    constexpr std::size_t inside = menu_width - 2;
+    for (std::size_t i = 0; i < inside; ++i)
+        out.push_back(i < inner.size() ? static_cast<std::uint8_t>(inner[i]) : fill);
     out.push_back(right);
 }
 
@@ -46,8 +45,8 @@ std::vector<std::uint8_t> menu_box_text(const MenuDef& menu) {
 
 const MenuEntry* find_menu_entry(const MenuDef& menu, platform::KeyCode key) {
     for (const auto& e : menu.entries) {
-        if (e.direct != 0 && key == e.direct) return &e;
-        if (e.fkey != 0 && !is_special_key(key) && (key >> 8) == (e.fkey >> 8)) return &e;
+        if (!e.submenu && key_of_command(e.command) == key) return &e;
+        if (!is_special_key(key) && platform::scan_of(key) == platform::scan_of(e.fkey)) return &e;
     }
     return nullptr;
 }
@@ -68,7 +67,7 @@ void run_menu(Editor& ed, const MenuDef& menu) {
     present_screen(ed);
     for (;;) {
         platform::KeyCode key = read_key(ed);
-        if (key == esc) {
+        if (key == key::esc) {
             redraw_window(ed);
             return;
         }

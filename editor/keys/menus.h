@@ -1,8 +1,8 @@
 #pragma once
 // Pop-up menus as data: a title and a list of entries, each chosen by its function key (by
-// scan code) or by its direct key (the key that runs the same command outside the menu).
-// An entry runs a command by name or opens a submenu; its flag says whether the box is
-// removed (the text window redrawn) before the action runs.
+// scan code) or by its direct key (the key that runs the same command outside the menu, as
+// the key tables bind it). An entry runs a command by name or opens a submenu; its flag says
+// whether the box is removed (the text window redrawn) before the action runs.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -16,10 +16,9 @@ struct Editor;
 struct MenuDef;
 
 struct MenuEntry {
-    platform::KeyCode fkey = 0;    // chosen by this key's scan code (0: none)
-    platform::KeyCode direct = 0;  // or by exactly this key (0: none)
-    std::string_view label;        // its row of the box: key name, direct key, description
-    std::string_view command;      // the command run (when there is no submenu)
+    platform::KeyCode fkey = 0;  // chosen by this key's scan code
+    std::string_view label;      // its row of the box: key name, direct key, description
+    std::string_view command;    // the command run (when there is no submenu)
     bool remove_box = true;
     const MenuDef* submenu = nullptr;
 };

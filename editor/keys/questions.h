@@ -5,14 +5,12 @@
 // letter key" wait for one key. The keys are read from the keyboard, never from a macro.
 #include <string_view>
 
-#include "platform/key_event.h"
+#include "platform/key_codes.h"
 
 namespace kalmir {
 
 struct Editor;
 
-inline constexpr std::uint8_t y_scan = 0x15;
-inline constexpr std::uint8_t n_scan = 0x31;
 inline constexpr std::string_view are_you_sure_question = "Are you sure? (y/n)";
 
 // Shows the question and waits for Y (true) or N (false); other keys are ignored.
@@ -23,10 +21,10 @@ bool ask_sure(Editor& ed, std::string_view question = are_you_sure_question);
 platform::KeyCode wait_after_message(Editor& ed, std::string_view message);
 
 constexpr bool is_yes_key(platform::KeyCode k) {
-    return (k >> 8) == y_scan;
+    return platform::scan_of(k) == platform::scan::y;
 }
 constexpr bool is_no_key(platform::KeyCode k) {
-    return (k >> 8) == n_scan;
+    return platform::scan_of(k) == platform::scan::n;
 }
 
 }  // namespace kalmir

@@ -69,7 +69,7 @@ bool install_saved_macro(DefaultsRecord& rec, int n, std::span<const platform::K
     std::size_t start = keys_in_use(rec);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         platform::KeyCode k = keys[i];
-        if (i + 1 == keys.size() && k == ctrl_y_key) k = saved_macro_terminator(n);
+        if (i + 1 == keys.size() && k == key::ctrl_y) k = saved_macro_terminator(n);
         rec.set_macro_key(start + i, k);
     }
     rec.set_macro_bytes_used(static_cast<std::uint16_t>(start + keys.size()));

@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "editor/config/defaults_record.h"
-#include "platform/key_event.h"
+#include "editor/keys/keyboard_hook.h"
 
 namespace kalmir {
 
-inline constexpr platform::KeyCode ctrl_y_key = 0x1519;
-
-// Slot n's terminator: the key that makes it start again from its first key.
+// Slot n's terminator: the key that makes it start again from its first key (its own key,
+// Ctrl n).
 constexpr platform::KeyCode saved_macro_terminator(int n) {
-    return static_cast<platform::KeyCode>(0xFF00 + n);
+    return saved_macro_key(n);
 }
 
 // The keys of slot n (1..10); empty when the slot is empty or its entry does not fit the

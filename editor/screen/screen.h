@@ -139,15 +139,15 @@ void draw_title(Editor& ed);
 // letters overlaid when with_stops; forgets the marked cursor cell.
 void draw_ruler(Editor& ed, bool with_stops);
 // The ruler characters of text columns first_col..first_col+count-1.
-std::string ruler_text(const Editor& ed, int first_col, int count, bool with_stops);
+std::string ruler_text(const Editor& ed, TextColumn first_col, int count, bool with_stops);
 // Marks the ruler cell of a screen column (1..78) in reverse video, restoring the one
 // marked before; refresh_screen marks the text cursor's column.
-void mark_ruler_cursor(Editor& ed, int screen_col);
+void mark_ruler_cursor(Editor& ed, ScreenColumn screen_col);
 
 // ---- cursor ---------------------------------------------------------------------------
 
-// Where the cursor belongs (row and column from 0); shown by present_screen.
-void place_cursor(Editor& ed, int row, int col);
+// Where the cursor belongs (row from 0); shown by present_screen.
+void place_cursor(Editor& ed, int row, ScreenColumn col);
 void cursor_normal(Editor& ed);
 void cursor_insert(Editor& ed);
 void cursor_literal(Editor& ed);

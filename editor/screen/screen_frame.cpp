@@ -16,19 +16,6 @@ static_assert(banner.size() == 77);
 constexpr std::uint8_t double_horizontal = 0xCD;
 constexpr std::uint8_t double_vertical = 0xBA;
 
-// Sends the device status request and reads the answer without waiting: ANSI.SYS answers
-// with an escape sequence, a console without it answers nothing.
-bool ansi_sys_answers(Editor& ed) {
-    auto& console = ed.sys.console;
-    console.write_stdout("\x1B[10;20H\x1B[6n");
-    auto first = console.read_console_byte();
-    bool present = first && *first == 0x1B;
-    if (present)
-        while (auto b = console.read_console_byte())
-            if (*b == 'R') break;
-    return present;
-}
-
 void print_ansi_sys_box(Editor& ed) {
     const std::string rule(31, '\xC4');
     std::string box = "\r\n\r\n";
@@ -53,8 +40,7 @@ void set_shape(Editor& ed, platform::CursorShape shape) {
 
 bool init_screen(Editor& ed) {
     ScreenState& s = ed.screen;
-    const std::uint16_t mode = ed.defaults.screen_mode();
-    s.mode = mode <= 2 ? static_cast<DisplayMode>(mode) : DisplayMode::direct;
+    ed.display.set_mode(ed.defaults.display_mode());
     s.colour = ed.sys.console.colour_adapter();
     s.text_attr = static_cast<std::uint8_t>(ed.defaults.screen_attr() & 0xFF);
     s.menu_attr = static_cast<std::uint8_t>(ed.defaults.menu_attr() & 0xFF);
@@ -73,8 +59,8 @@ bool init_screen(Editor& ed) {
     }
     s.shape = s.normal_shape;
     s.cursor_hidden = false;
-    if (s.mode == DisplayMode::ansi) {
-        if (!ansi_sys_answers(ed)) {
+    if (ed.display.ansi()) {
+        if (!ed.display.ansi_sys_present()) {
             print_ansi_sys_box(ed);
             return false;
         }
@@ -87,8 +73,8 @@ bool init_screen(Editor& ed) {
 void open_edit_screen(Editor& ed) {
     ed.sys.console.enter_full_screen();
     ed.screen.active = true;
-    ed.screen.ansi_attr = -1;
-    if (ed.screen.mode != DisplayMode::ansi) ed.sys.console.set_border(ed.screen.border_attr);
+    ed.display.forget_ansi_state();
+    ed.display.set_border(ed.screen.border_attr);
     ed.screen.banner_showing = true;
     cursor_from_insert_toggle(ed);
     redraw_screen(ed);
@@ -98,7 +84,7 @@ void close_edit_screen(Editor& ed) {
     if (!ed.screen.active) return;
     ed.screen.cursor_hidden = false;
     set_shape(ed, ed.screen.normal_shape);
-    place_cursor(ed, screen_row::ruler, 0);
+    place_cursor(ed, screen_row::ruler, ScreenColumn{0});
     present_screen(ed);
     ed.screen.active = false;
     ed.sys.console.leave_full_screen();
@@ -155,7 +141,7 @@ void redraw_screen(Editor& ed) {
     ed.screen.full_redraw = false;
 }
 
-void place_cursor(Editor& ed, int row, int col) {
+void place_cursor(Editor& ed, int row, ScreenColumn col) {
     ed.screen.cursor_row = row;
     ed.screen.cursor_col = col;
 }

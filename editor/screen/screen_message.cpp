@@ -103,8 +103,8 @@ void show_indicator(Editor& ed, Indicator which) {
             if (ed.toggles.alt_numpad) ch = 'G';
             break;
         case Indicator::enter_mode:
-            if (ed.toggles.enter_mode == 1) ch = 'X';
-            if (ed.toggles.enter_mode == 2) ch = 'x';
+            if (ed.toggles.enter_mode == EnterMode::add_at_margin) ch = 'X';
+            if (ed.toggles.enter_mode == EnterMode::add_at_indent) ch = 'x';
             break;
         case Indicator::word_wrap:
             if (ed.toggles.word_wrap) ch = 'W';

@@ -1,14 +1,9 @@
 #pragma once
-// The screen's output back ends. Direct mode stores characters and attributes in the cell
-// screen (the video memory); BIOS mode does the same one character at a time with the
-// cursor set for each, as the BIOS write call needs; ANSI mode sends cursor positions,
-// colours and characters through the DOS standard output for ANSI.SYS to show. Everything
-// above this layer draws through these calls only.
+// The editor's drawing calls, through the display of its display mode
+// (platform/dos_display.h): everything above this layer draws through these calls only.
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "platform/ansi_output.h"
 #include "platform/cell_screen.h"
 
 namespace kalmir {
@@ -33,10 +28,5 @@ void reverse_cell(Editor& ed, int row, int col);
 void move_cursor(Editor& ed, int row, int col);
 // Sets the cursor shape (ignored in ANSI mode).
 void set_cursor_shape(Editor& ed, platform::CursorShape shape);
-
-// The ANSI.SYS sequences the ANSI mode sends are shared with the label program.
-using platform::ansi_attribute_sequence;
-using platform::ansi_cursor_sequence;
-using platform::ansi_safe_char;
 
 }  // namespace kalmir

@@ -46,8 +46,8 @@ std::size_t draw_panel(Editor& ed, std::span<const std::uint8_t> panel, std::uin
 }
 
 ScreenPos menu_origin(const Editor& ed, int box_width) {
-    const int cursor_col = ed.files.empty() ? 1 : ed.cur().cursor_col;
-    if (cursor_col >= 40) return {2, 2};
+    const ScreenColumn cursor_col = ed.files.empty() ? ScreenColumn{1} : ed.cur().cursor_col;
+    if (cursor_col >= ScreenColumn{40}) return {2, 2};
     return {2, 78 - box_width};
 }
 
@@ -100,9 +100,9 @@ void restore_region(Editor& ed, const SavedRegion& region) {
 }
 
 void reverse_crosshairs(Editor& ed) {
-    if (ed.screen.mode == DisplayMode::ansi) return;
+    if (ed.display.ansi()) return;
     const int row = ed.screen.cursor_row;
-    const int col = ed.screen.cursor_col;
+    const int col = ed.screen.cursor_col.value;
     for (int c = 1; c <= window_columns; ++c)
         reverse_cell(ed, row, c);
     for (int r = screen_row::first_text; r <= screen_row::message; ++r)

@@ -26,7 +26,7 @@ void refresh_screen(Editor& ed) {
 }
 
 void present_screen(Editor& ed) {
-    move_cursor(ed, ed.screen.cursor_row, ed.screen.cursor_col);
+    move_cursor(ed, ed.screen.cursor_row, ed.screen.cursor_col.value);
     ed.sys.console.present();
 }
 

@@ -25,13 +25,13 @@ std::uint8_t scale_char(int c) {
     return dot;
 }
 
-std::uint8_t ruler_char(const Editor& ed, int text_col, bool with_stops) {
-    if (text_col < 1 || text_col > ed.geometry.text_capacity) return 0xC4;
-    if (with_stops && text_col <= 256) {
-        std::uint8_t mark = ed.defaults.tab_ruler(text_col);
+std::uint8_t ruler_char(const Editor& ed, TextColumn text_col, bool with_stops) {
+    if (text_col < TextColumn{1} || text_col > ed.geometry.last_column()) return 0xC4;
+    if (with_stops && text_col.value <= 256) {
+        std::uint8_t mark = ed.defaults.tab_ruler(text_col.value);
         if (mark != ' ' && mark != 0) return mark;
     }
-    return scale_char(text_col);
+    return scale_char(text_col.value);
 }
 
 int hscroll(const Editor& ed) {
@@ -39,41 +39,41 @@ int hscroll(const Editor& ed) {
 }
 
 // The character of the ruler row at a screen column (the corners at 0 and 79).
-std::uint8_t row_char(const Editor& ed, int screen_col) {
-    if (screen_col <= 0) return 0xD3;
-    if (screen_col >= 79) return 0xBD;
-    return ruler_char(ed, hscroll(ed) + screen_col, ed.screen.ruler_with_stops);
+std::uint8_t row_char(const Editor& ed, ScreenColumn screen_col) {
+    if (screen_col.value <= 0) return 0xD3;
+    if (screen_col.value >= 79) return 0xBD;
+    return ruler_char(ed, text_column_at(screen_col, hscroll(ed)), ed.screen.ruler_with_stops);
 }
 
-void draw_cell(Editor& ed, int screen_col, std::uint8_t attr) {
+void draw_cell(Editor& ed, ScreenColumn screen_col, std::uint8_t attr) {
     const char ch = static_cast<char>(row_char(ed, screen_col));
-    put_text(ed, screen_row::ruler, screen_col, std::string_view(&ch, 1), attr);
+    put_text(ed, screen_row::ruler, screen_col.value, std::string_view(&ch, 1), attr);
 }
 
 }  // namespace
 
-std::string ruler_text(const Editor& ed, int first_col, int count, bool with_stops) {
+std::string ruler_text(const Editor& ed, TextColumn first_col, int count, bool with_stops) {
     std::string s;
-    for (int c = first_col; c < first_col + count; ++c)
+    for (TextColumn c = first_col; c < first_col + count; ++c)
         s += static_cast<char>(ruler_char(ed, c, with_stops));
     return s;
 }
 
 void draw_ruler(Editor& ed, bool with_stops) {
     ed.screen.ruler_with_stops = with_stops;
-    ed.screen.ruler_marked_col = -1;
+    ed.screen.ruler_marked_col.reset();
     ed.screen.ruler_hscroll = hscroll(ed);
-    put_text(ed, screen_row::ruler, 1, ruler_text(ed, hscroll(ed) + 1, window_columns, with_stops),
+    put_text(ed, screen_row::ruler, 1,
+             ruler_text(ed, TextColumn{hscroll(ed) + 1}, window_columns, with_stops),
              ed.screen.text_attr);
 }
 
-void mark_ruler_cursor(Editor& ed, int screen_col) {
-    int& marked = ed.screen.ruler_marked_col;
+void mark_ruler_cursor(Editor& ed, ScreenColumn screen_col) {
+    auto& marked = ed.screen.ruler_marked_col;
     if (marked == screen_col) return;
-    if (marked >= 0) draw_cell(ed, marked, ed.screen.text_attr);
+    if (marked) draw_cell(ed, *marked, ed.screen.text_attr);
     marked = screen_col;
-    if (marked >= 0)
-        draw_cell(ed, marked, derive_attribute(ed.screen.text_attr, AttrCode::reversed));
+    draw_cell(ed, screen_col, derive_attribute(ed.screen.text_attr, AttrCode::reversed));
 }
 
 }  // namespace kalmir

@@ -11,13 +11,14 @@
 namespace kalmir {
 namespace {
 
-constexpr int whole_line = 0x7FFFFFFF;
+constexpr TextColumn first_column{1};
+constexpr TextColumn whole_line{0x7FFFFFFF};
 
 // Text columns lo..hi of a record that lie inside the marked area (lo > hi: none).
 struct ColumnRange {
-    int lo = 1;
-    int hi = 0;
-    bool contains(int c) const { return c >= lo && c <= hi; }
+    TextColumn lo{1};
+    TextColumn hi{0};
+    bool contains(TextColumn c) const { return c >= lo && c <= hi; }
 };
 
 ColumnRange marked_columns(const MarkedArea& mark, RecordIndex rec) {
@@ -26,9 +27,9 @@ ColumnRange marked_columns(const MarkedArea& mark, RecordIndex rec) {
         case MarkType::none:
             return {};
         case MarkType::lines:
-            return {1, whole_line};
+            return {first_column, whole_line};
         case MarkType::string:
-            return {rec == mark.start.record ? mark.start.column : 1,
+            return {rec == mark.start.record ? mark.start.column : first_column,
                     rec == mark.end.record ? mark.end.column : whole_line};
         case MarkType::block:
         case MarkType::box:
@@ -71,21 +72,21 @@ void draw_row(Editor& ed, int row) {
     }
     const ConstRecordView r = ed.lines[rec];
     const bool special = r.is_special();
-    const int capacity = ed.geometry.text_capacity;
     // Special lines are always drawn from their first column.
-    const int first = special ? 1 : f.hscroll + 1;  // text column on screen column 1
+    const TextColumn first = text_column_at(ScreenColumn{1}, special ? 0 : f.hscroll);
 
     std::string text(window_columns, ' ');
     for (int i = 0; i < window_columns; ++i) {
-        const int c = first + i;
-        if (c >= 1 && c <= capacity) text[static_cast<std::size_t>(i)] = static_cast<char>(r.at(c));
+        const TextColumn c = first + i;
+        if (c >= first_column && c <= ed.geometry.last_column())
+            text[static_cast<std::size_t>(i)] = static_cast<char>(r.at(c));
     }
 
     // Up to three runs: before the mark, the mark (reversed), after it.
     const std::uint8_t plain = ed.screen.text_attr;
     const std::uint8_t reversed = derive_attribute(plain, AttrCode::reversed);
     const ColumnRange marked = marked_columns(ed.mark, rec);
-    const int lo = std::clamp(marked.lo - first, 0, window_columns);  // screen offsets
+    const int lo = std::clamp(marked.lo - first, 0, window_columns);  // offsets in the row
     const int hi =
         marked.lo > marked.hi ? lo : std::clamp(marked.hi - first + 1, 0, window_columns);
     const std::string_view all(text);
@@ -103,10 +104,10 @@ void draw_row(Editor& ed, int row) {
     for (int slot = 0; slot < r.marker_count() && slot < ed.geometry.markers_per_line; ++slot) {
         const PrinterMarker m = r.marker(slot);
         if (m.code < 1 || m.code > 12) continue;
-        const int offset = m.column - first;
+        const int offset = m.text_column() - first;
         if (offset < 0 || offset >= window_columns) continue;
         std::uint8_t attr = ed.screen.code_attributes[m.code - 1u];
-        if (marked.contains(m.column)) attr |= 0x80;
+        if (marked.contains(m.text_column())) attr |= 0x80;
         put_text(ed, row, 1 + offset, all.substr(static_cast<std::size_t>(offset), 1), attr);
     }
 }
@@ -143,19 +144,19 @@ void fix_cursor(Editor& ed) {
     // Horizontal: the scroll moves in steps of the displacement until the cursor's text
     // column is visible, never showing columns past the end of the text field.
     const int step = std::clamp<int>(ed.defaults.h_displacement(), 1, 70);
-    const int column = std::clamp(f.cursor_col + f.hscroll, 1, capacity);
+    const TextColumn column = std::clamp(f.text_column(), first_column, ed.geometry.last_column());
     int scroll = std::max(f.hscroll, 0);
-    while (column <= scroll)
+    while (column.value <= scroll)
         scroll = scroll % step ? scroll - scroll % step : scroll - step;
     scroll = std::max(scroll, 0);
-    while (column > scroll + window_columns)
+    while (column.value > scroll + window_columns)
         scroll += step;
     scroll = std::min(scroll, std::max(capacity - window_columns, 0));
     if (scroll != f.hscroll) {
         f.hscroll = scroll;
         ed.screen.full_redraw = true;
     }
-    f.cursor_col = column - scroll;
+    f.set_text_column(column);
 
     // Vertical: the window stays within the file, the cursor on a text line.
     const RecordIndex last_line = f.end - 1;

@@ -9,18 +9,20 @@ Editor::Editor(platform::Services& services, DefaultsRecord defaults_record, Sta
       options(std::move(startup)),
       geometry(g),
       plan(memory),
-      lines(g, memory.line_area_records) {
+      lines(g, memory.line_area_records),
+      display(services.console) {
     toggles.insert = defaults.insert_on() != 0;
     toggles.word_wrap = defaults.word_wrap_on() != 0;
     toggles.two_spaces = defaults.sentence_spaces() != 0;
     toggles.alt_numpad = defaults.alt_numpad_on() != 0;
-    toggles.enter_mode = defaults.enter_key_mode();
+    const std::uint8_t enter = defaults.enter_key_mode();
+    toggles.enter_mode = enter <= 2 ? static_cast<EnterMode>(enter) : EnterMode::add_at_margin;
     toggles.cursor_on_text = defaults.cursor_on_entry() != 0;
     // every mark of the ruler is a tab stop (at most 30, within the text field)
     for (int c = 1; c <= geometry.text_capacity && c <= 256 && tab_stops.size() < 30; ++c) {
-        std::uint8_t mark = defaults.tab_ruler(c);
-        if (mark == 0) break;
-        if (mark != ' ') tab_stops.push_back(static_cast<std::uint8_t>(c));
+        const std::uint8_t ruler_mark = defaults.tab_ruler(c);
+        if (ruler_mark == 0) break;
+        if (ruler_mark != ' ') tab_stops.emplace_back(c);
     }
 }
 

@@ -20,9 +20,15 @@
 #include "editor/text/geometry.h"
 #include "editor/text/line_area.h"
 #include "editor/text/memory_plan.h"
+#include "platform/dos_display.h"
 #include "platform/services.h"
 
 namespace kalmir {
+
+// What Enter does in the text (the "X" indicator): move to the left margin of the next line,
+// add a line and go to its left margin ("X"), or add a line and go to the column where the
+// cursor line begins ("x"). The defaults record holds it as 0, 1, 2.
+enum class EnterMode : std::uint8_t { to_margin = 0, add_at_margin = 1, add_at_indent = 2 };
 
 // Start-up copies of the editing toggles.
 struct Toggles {
@@ -30,7 +36,7 @@ struct Toggles {
     bool word_wrap = true;
     bool two_spaces = true;  // after a sentence end when reformatting
     bool alt_numpad = false;
-    std::uint8_t enter_mode = 1;
+    EnterMode enter_mode = EnterMode::add_at_margin;
     bool cursor_on_text = true;  // where the cursor starts in a file
 };
 
@@ -49,13 +55,15 @@ struct Editor {
     WhoopsRing whoops;
     Toggles toggles;
     ScreenState screen;
+    // Where every drawing goes, in the display mode chosen at start.
+    platform::DosDisplay display;
     KeyboardState keyboard;
     // The commands by name and the key tables (set when the edit loop starts).
     const CommandTable* commands = nullptr;
     // The last message a failed command reported.
     std::string last_message;
-    // Tab stops (ascending text columns) of the current tab ruler.
-    std::vector<std::uint8_t> tab_stops;
+    // Tab stops (ascending) of the current tab ruler.
+    std::vector<TextColumn> tab_stops;
 
     FileState& cur() { return files.cur(); }
     const FileState& cur() const { return files.cur(); }

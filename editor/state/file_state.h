@@ -5,19 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "editor/text/columns.h"
 #include "editor/text/record_index.h"
 
 namespace kalmir {
 
+// Where a file in memory came from: read from disk, started without a name ("New File"),
+// or named but not on disk yet.
+enum class FileOrigin : std::uint8_t { disk = 0, no_name = 1, new_file = 2 };
+
 struct FileState {
-    RecordIndex first;       // the file's Start record
-    RecordIndex end;         // the file's End record
-    RecordIndex window_top;  // the record shown on text row 1
-    int cursor_row = 2;      // 1..21 on a text row, 22 on the command line
-    int cursor_col = 1;      // 1..78, the screen column (text column = col + hscroll)
-    int hscroll = 0;         // text columns scrolled off to the left
+    RecordIndex first;           // the file's Start record
+    RecordIndex end;             // the file's End record
+    RecordIndex window_top;      // the record shown on text row 1
+    int cursor_row = 2;          // 1..21 on a text row, 22 on the command line
+    ScreenColumn cursor_col{1};  // 1..78 in the text window
+    int hscroll = 0;             // text columns scrolled off to the left
     bool modified = false;
-    std::uint8_t new_file = 0;     // 0 read from disk, 1 no name given, 2 the named file is new
+    FileOrigin origin = FileOrigin::disk;
     bool partial = false;          // from/for, or a read stopped by a full buffer
     bool backup_made = false;      // a .BAK exists since the file was loaded
     std::uint64_t bytes_read = 0;  // size when read, in 16-byte paragraphs
@@ -25,7 +30,10 @@ struct FileState {
 
     std::size_t record_count() const { return static_cast<std::size_t>(end - first) + 1; }
     RecordIndex cursor_record() const { return window_top + (cursor_row - 1); }
-    int text_column() const { return cursor_col + hscroll; }
+    // The text column under the cursor, and the cursor moved to a text column (the window
+    // scrolls to it when the screen is next refreshed).
+    TextColumn text_column() const { return text_column_at(cursor_col, hscroll); }
+    void set_text_column(TextColumn c) { cursor_col = screen_column_of(c, hscroll); }
 };
 
 struct FileTable {

@@ -10,12 +10,15 @@
 #include <optional>
 #include <vector>
 
+#include "platform/key_codes.h"
 #include "platform/key_event.h"
 
 namespace kalmir {
 
 struct Editor;
 using KeyCode = platform::KeyCode;
+namespace key = platform::key;
+namespace scan = platform::scan;
 
 // Values of KeyboardState::macro_state.
 namespace macro_state {

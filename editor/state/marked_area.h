@@ -16,7 +16,7 @@ enum class MarkType : char {
 };
 
 // An end column meaning "the end of the line".
-inline constexpr int end_of_line_column = 255;
+inline constexpr TextColumn end_of_line_column{255};
 
 struct MarkedArea {
     MarkType type = MarkType::none;

@@ -1,23 +1,22 @@
 #pragma once
-// ScreenState: what the screen module keeps between calls: the display mode and the
-// attributes chosen at start, the cursor shapes of the adapter, where the cursor belongs,
-// the message counter, the full-redraw flag and the caches that let the per-turn refresh
-// redraw only what changed (the "Row" field, the ruler cell under the cursor).
+// ScreenState: what the screen module keeps between calls: the attributes chosen at start, the
+// cursor shapes of the adapter, where the cursor belongs, the message counter, the full-redraw flag
+// and the caches that let the per-turn refresh redraw only what changed (the "Row" field, the ruler
+// cell under the cursor).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "editor/text/columns.h"
 #include "platform/cell_screen.h"
+#include "platform/display_mode.h"
 
 namespace kalmir {
 
-// How the screen is written: straight into video memory, through the ROM BIOS, or as
-// escape sequences for the ANSI.SYS console driver. The values are those of the
-// screen-mode field of the defaults record.
-enum class DisplayMode : std::uint8_t { direct = 0, ansi = 1, bios = 2 };
+using platform::DisplayMode;
 
 struct ScreenState {
-    DisplayMode mode = DisplayMode::direct;
     bool colour = true;  // colour adapter (0xB800) rather than monochrome (0xB000)
     // Editing screen drawn: from then on messages go to the message line, not to the DOS
     // standard output.
@@ -40,21 +39,18 @@ struct ScreenState {
     bool cursor_hidden = false;
     // Where the cursor belongs (row and column from 0); present_screen puts it there.
     int cursor_row = 24;
-    int cursor_col = 0;
-
-    // ANSI mode: the attribute last selected by escape sequence (-1: none yet).
-    int ansi_attr = -1;
+    ScreenColumn cursor_col{0};
 
     int message_counter = 0;
     std::string message_text;          // what the message line shows
     std::uint8_t message_attr = 0x17;  // and in which attribute
     std::string command_text;          // what the command-line area shows
     bool full_redraw = false;
-    bool banner_showing = false;   // the start-up banner stands on the first text row
-    int row_shown = -1;            // the line number the "Row" field shows (-1: not drawn)
-    int ruler_marked_col = -1;     // screen column of the ruler cell shown reversed, or -1
-    int ruler_hscroll = -1;        // the horizontal scroll the ruler was drawn for
-    bool ruler_with_stops = true;  // false while TAB mode shows the bare scale
+    bool banner_showing = false;  // the start-up banner stands on the first text row
+    int row_shown = -1;           // the line number the "Row" field shows (-1: not drawn)
+    std::optional<ScreenColumn> ruler_marked_col;  // the ruler cell shown reversed
+    int ruler_hscroll = -1;                        // the horizontal scroll the ruler was drawn for
+    bool ruler_with_stops = true;                  // false while TAB mode shows the bare scale
     bool crosshairs_shown = false;
 };
 

@@ -3,6 +3,8 @@
 // from the line width and the number of printer-marker slots per line.
 #include <cstddef>
 
+#include "editor/text/columns.h"
+
 namespace kalmir {
 
 struct Geometry {
@@ -30,6 +32,8 @@ struct Geometry {
         return g;
     }
     constexpr int record_paragraphs() const { return record_size / 16; }
+    // The last column of the text field that holds text.
+    constexpr TextColumn last_column() const { return TextColumn{text_capacity}; }
     friend constexpr bool operator==(const Geometry&, const Geometry&) = default;
 };
 

@@ -108,9 +108,9 @@ std::vector<std::uint8_t> LineArea::copy_out(RecordIndex first, RecordIndex last
     return out;
 }
 
-int compare_positions(TextPosition a, TextPosition b) {
-    if (a == b) return 0;
-    return a > b ? 1 : 2;
+PositionOrder compare_positions(TextPosition a, TextPosition b) {
+    if (a == b) return PositionOrder::same;
+    return a > b ? PositionOrder::after : PositionOrder::before;
 }
 
 }  // namespace kalmir

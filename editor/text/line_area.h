@@ -68,12 +68,13 @@ class LineArea {
     std::size_t gap_size_ = 0;   // records in the gap
 };
 
-// compare positions: 0 equal, 1 a after b, 2 a before b.
 struct TextPosition {
     RecordIndex record;
-    int column = 1;
+    TextColumn column{1};
     friend auto operator<=>(const TextPosition&, const TextPosition&) = default;
 };
-int compare_positions(TextPosition a, TextPosition b);
+// Where position a stands against b (the record holds 0 same, 1 after, 2 before).
+enum class PositionOrder : std::uint8_t { same = 0, after = 1, before = 2 };
+PositionOrder compare_positions(TextPosition a, TextPosition b);
 
 }  // namespace kalmir

@@ -50,17 +50,20 @@ void draw_special_picture(RecordView r) {
     const auto& g = r.geometry();
     std::fill(b.begin() + g.header_size, b.end() - 2, std::uint8_t{' '});
     const int run = (type == SpecialLineType::start || type == SpecialLineType::end) ? 20 : 76;
-    r.at(1) = 0xC3;
-    for (int c = 2; c <= run + 1; ++c)
+    const TextColumn first_col{1};
+    const TextColumn last_col = first_col + run + 1;
+    r.at(first_col) = 0xC3;
+    for (TextColumn c = first_col + 1; c < last_col; ++c)
         r.at(c) = 0xC4;
-    r.at(run + 2) = 0xB4;
+    r.at(last_col) = 0xB4;
     std::string name(special_line_name(type));
     if (type == SpecialLineType::user_page) name = "User-Page " + user_page_reference(r);
     // The name, with a blank on each side, is centred over the run.
     std::string shown = " " + name + " ";
-    int first = 1 + (run - static_cast<int>(name.size())) / 2;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        r.at(first + static_cast<int>(i)) = static_cast<std::uint8_t>(shown[i]);
+    TextColumn c = first_col + (run - static_cast<int>(name.size())) / 2;
+    for (char ch : shown) {
+        r.at(c) = static_cast<std::uint8_t>(ch);
+        ++c;
     }
 }
 
@@ -87,17 +90,16 @@ void recompute_text_length(RecordView r) {
     r.set_text_length(n);
 }
 
-void erase_columns(RecordView r, int from, int to) {
+void erase_columns(RecordView r, TextColumn from, TextColumn to) {
     if (r.is_special()) return;  // special lines keep their picture
-    const int cap = r.geometry().text_capacity;
-    from = std::max(from, 1);
-    to = std::min(to, cap);
-    for (int c = from; c <= to; ++c)
+    from = std::max(from, TextColumn{1});
+    to = std::min(to, r.geometry().last_column());
+    for (TextColumn c = from; c <= to; ++c)
         r.at(c) = ' ';
     int kept = 0;
     for (int k = 0; k < r.marker_count(); ++k) {
         auto m = r.marker(k);
-        if (m.column >= from && m.column <= to) continue;
+        if (m.text_column() >= from && m.text_column() <= to) continue;
         r.set_marker(kept++, m);
     }
     r.set_marker_count(kept);

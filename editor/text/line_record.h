@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "editor/text/columns.h"
 #include "editor/text/geometry.h"
 
 namespace kalmir {
@@ -42,6 +43,11 @@ std::string_view special_line_name(SpecialLineType type);
 struct PrinterMarker {
     std::uint8_t column = 0;  // text column of the character the marker precedes
     std::uint8_t code = 0;
+    constexpr TextColumn text_column() const { return TextColumn{column}; }
+    // A marker before text column c (at most one column past the widest text field).
+    static constexpr PrinterMarker at(TextColumn c, std::uint8_t code) {
+        return {static_cast<std::uint8_t>(c.value), code};
+    }
     friend bool operator==(const PrinterMarker&, const PrinterMarker&) = default;
 };
 
@@ -78,14 +84,15 @@ class BasicRecordView {
     const Geometry& geometry() const { return *g_; }
 
     int text_length() const { return bytes_[record_offset::text_length]; }
+    // The column of the last non-blank character (column 0 on a blank line).
+    TextColumn text_end() const { return TextColumn{text_length()}; }
     SpecialLineType type() const {
         return static_cast<SpecialLineType>(bytes_[record_offset::line_type]);
     }
     bool is_special() const { return type() != SpecialLineType::text; }
     int marker_count() const { return bytes_[record_offset::marker_count]; }
     PrinterMarker marker(int slot) const {  // slot from 0
-        return {bytes_[record_offset::markers + 2 * slot],
-                bytes_[record_offset::markers + 2 * slot + 1]};
+        return {bytes_[marker_offset(slot)], bytes_[marker_offset(slot) + 1]};
     }
     std::uint8_t page_kind() const { return bytes_[record_offset::marker_count]; }
     std::uint16_t page_number() const {
@@ -97,8 +104,8 @@ class BasicRecordView {
         return bytes_.subspan(static_cast<std::size_t>(g_->header_size),
                               static_cast<std::size_t>(g_->text_capacity));
     }
-    Byte& at(int column) const {
-        return bytes_[static_cast<std::size_t>(g_->header_size + column - 1)];
+    Byte& at(TextColumn column) const {
+        return bytes_[static_cast<std::size_t>(g_->header_size + column.value - 1)];
     }
     std::string_view text_view() const {
         auto t = text();
@@ -116,8 +123,8 @@ class BasicRecordView {
         bytes_[record_offset::marker_count] = static_cast<std::uint8_t>(n);
     }
     void set_marker(int slot, PrinterMarker m) const requires(!std::is_const_v<Byte>) {
-        bytes_[record_offset::markers + 2 * slot] = m.column;
-        bytes_[record_offset::markers + 2 * slot + 1] = m.code;
+        bytes_[marker_offset(slot)] = m.column;
+        bytes_[marker_offset(slot) + 1] = m.code;
     }
     void set_page(std::uint8_t kind, std::uint16_t number) const requires(!std::is_const_v<Byte>) {
         bytes_[record_offset::marker_count] = kind;
@@ -126,6 +133,12 @@ class BasicRecordView {
     }
 
   private:
+    // Where marker slot `slot` (0 .. markers_per_line - 1) begins.
+    static constexpr std::size_t marker_offset(int slot) {
+        return static_cast<std::size_t>(record_offset::markers) +
+               2 * static_cast<std::size_t>(slot);
+    }
+
     std::span<Byte> bytes_;
     const Geometry* g_;
 };
@@ -141,8 +154,8 @@ void make_special(RecordView r, SpecialLineType type);
 void draw_special_picture(RecordView r);
 // Scans the text backwards for the last non-blank and stores its column (0 if none).
 void recompute_text_length(RecordView r);
-// Blanks columns from..to (1-based, inclusive), drops the markers in that range.
-void erase_columns(RecordView r, int from, int to);
+// Blanks columns from..to (inclusive), drops the markers in that range.
+void erase_columns(RecordView r, TextColumn from, TextColumn to);
 // Appends a marker in the next free slot; false when the slots are full.
 bool add_marker(RecordView r, PrinterMarker m);
 // The "User-Page " text of a User-Page line: "+3", "12", at most four characters.

@@ -2,17 +2,16 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
+
+#include "editor/text/stream_form.h"
 
 namespace kalmir {
 namespace {
 
-constexpr int cr = 0x0D;
-constexpr int lf = 0x0A;
-constexpr int ff = 0x0C;
-constexpr int bel = 0x07;
-constexpr int tab = 0x09;
-constexpr int marker_prefix = 0xFF;
+using namespace stream_form;
+
 constexpr int end = ChunkedInput::end_of_input;
 
 // Bytes stored as they are: everything but the line, page, TAB, NUL and marker bytes.
@@ -24,13 +23,6 @@ constexpr std::array<bool, 256> ordinary_bytes = [] {
         t[static_cast<std::size_t>(b)] = false;
     return t;
 }();
-
-bool is_marker_code(int k) {
-    return k >= 0x01 && k <= 0x0C;
-}
-bool is_special_code(int k) {
-    return k >= 0x0D && k <= 0x1B;
-}
 
 // Counts lines into pages for from and for given in pages: a page ends when it is full
 // (unless a page line follows at once) or at a page line. Header and footer definitions,
@@ -95,6 +87,10 @@ class PageCounter {
     bool skipping_ = false;
 };
 
+// Passes over s.from lines or pages; the count reached, or nothing when the input ends first.
+std::optional<std::uint64_t> skip_counted(ChunkedInput& in_, const ReaderSettings& s_,
+                                          PageCounter& pages_);
+
 class Converter {
   public:
     Converter(ChunkedInput& in, const Geometry& g, const ReaderSettings& s, RecordSink& sink)
@@ -109,6 +105,10 @@ class Converter {
     ReadOutcome run();
 
   private:
+    bool begin();
+    bool convert(int c);
+    bool expand_tab();
+    bool read_marker();
     bool skip_to_from();
     void start_line();
     // Returns false when reading stops (for count used up, sink full).
@@ -129,10 +129,10 @@ class Converter {
     RecordView rec_;
     PageCounter pages_;
     ReadOutcome out_;
-    std::uint32_t for_left_ = 0xFFFF;
+    std::uint32_t for_left_ = read_to_end;
     bool counting_ = false;  // for count active
-    int col_ = 0;            // text columns stored in the line
-    int last_blank_col_ = 0;
+    TextColumn col_{0};      // the last text column stored in the line (0: none yet)
+    TextColumn last_blank_col_{0};
     std::uint64_t after_last_blank_ = 0;
     int carry_ = -1;  // a character that starts the next line
     bool stop_ = false;
@@ -140,8 +140,8 @@ class Converter {
 
 void Converter::start_line() {
     make_blank(rec_);
-    col_ = 0;
-    last_blank_col_ = 0;
+    col_ = TextColumn{0};
+    last_blank_col_ = TextColumn{0};
     in_.keep_from(in_.position());
     if (carry_ >= 0) {
         int ch = carry_;
@@ -160,15 +160,15 @@ void Converter::count_done_pages(std::uint64_t pages) {
 bool Converter::finish_line() {
     if (!rec_.is_special()) {
         // everything after the stored columns is blank already
-        int n = col_;
-        while (n > 0 && rec_.at(n) == ' ')
+        TextColumn n = col_;
+        while (n.value > 0 && rec_.at(n) == ' ')
             --n;
-        rec_.set_text_length(n);
+        rec_.set_text_length(n.value);
     }
     sink_.store(rec_);
     ++out_.records;
     if (counting_) {
-        if (s_.unit == 'P') {
+        if (s_.unit == CountUnit::pages) {
             if (rec_.type() == SpecialLineType::auto_page ||
                 rec_.type() == SpecialLineType::user_page) {
                 count_done_pages(1);
@@ -190,11 +190,12 @@ bool Converter::finish_line() {
 }
 
 void Converter::store_char(int ch) {
-    if (col_ >= g_.text_capacity) {
+    if (col_ >= g_.last_column()) {
         wrap_line(ch);
         return;
     }
-    rec_.at(++col_) = static_cast<std::uint8_t>(ch);
+    ++col_;
+    rec_.at(col_) = static_cast<std::uint8_t>(ch);
     if (ch == ' ') {
         last_blank_col_ = col_;
         after_last_blank_ = in_.position();
@@ -203,7 +204,7 @@ void Converter::store_char(int ch) {
 
 bool Converter::store_run() {
     auto avail = in_.available();
-    std::size_t room = static_cast<std::size_t>(g_.text_capacity - col_);
+    std::size_t room = static_cast<std::size_t>(g_.last_column() - col_);
     std::size_t limit = std::min(avail.size(), room);
     std::size_t n = 0;
     while (n < limit && ordinary_bytes[avail[n]])
@@ -227,14 +228,14 @@ void Converter::wrap_line(int ch) {
     if (ch == ' ') {
         // the line ends here; the blank begins the next one
         carry_ = ' ';
-    } else if (last_blank_col_ > 0) {
+    } else if (last_blank_col_.value > 0) {
         // cut after the last blank and read the rest again for the next line, markers included
-        for (int c = last_blank_col_ + 1; c <= g_.text_capacity; ++c)
+        for (TextColumn c = last_blank_col_ + 1; c <= g_.last_column(); ++c)
             rec_.at(c) = ' ';
         int kept = 0;
         for (int k = 0; k < rec_.marker_count(); ++k) {
             auto m = rec_.marker(k);
-            if (m.column <= last_blank_col_) rec_.set_marker(kept++, m);
+            if (m.text_column() <= last_blank_col_) rec_.set_marker(kept++, m);
         }
         rec_.set_marker_count(kept);
         in_.rewind(after_last_blank_);
@@ -267,15 +268,20 @@ bool Converter::read_page_line() {
 }
 
 bool Converter::skip_to_from() {
+    return skip_counted(in_, s_, pages_).has_value();
+}
+
+std::optional<std::uint64_t> skip_counted(ChunkedInput& in_, const ReaderSettings& s_,
+                                          PageCounter& pages_) {
     std::uint64_t count = 0;
     bool line_start = true;
     while (count < s_.from) {
         int c = in_.get();
-        if (c == end) return false;
+        if (c == end) return std::nullopt;
         if (c == cr || (c == lf && in_.lf_line_ends())) {
             if (c == cr && in_.peek() == lf) in_.get();
             line_start = true;
-            if (s_.unit == 'P')
+            if (s_.unit == CountUnit::pages)
                 count += static_cast<std::uint64_t>(pages_.text_line(in_.peek()));
             else
                 ++count;
@@ -289,7 +295,7 @@ bool Converter::skip_to_from() {
                 int hi = in_.get();
                 number = static_cast<std::uint16_t>((lo < 0 ? 0 : lo) | ((hi < 0 ? 0 : hi) << 8));
             }
-            if (s_.unit == 'P')
+            if (s_.unit == CountUnit::pages)
                 count += pages_.page_line(user, static_cast<std::uint8_t>(kind), number, count);
             else
                 ++count;
@@ -300,7 +306,7 @@ bool Converter::skip_to_from() {
             } else if (is_special_code(k) && line_start) {
                 in_.get();
                 auto type = static_cast<SpecialLineType>(k - 12);
-                if (s_.unit == 'P') {
+                if (s_.unit == CountUnit::pages) {
                     if (type == SpecialLineType::auto_page)
                         count += pages_.page_line(false, 0, 0, count);
                     else if (type == SpecialLineType::user_page)
@@ -318,100 +324,111 @@ bool Converter::skip_to_from() {
         }
     }
     // Reading begins with the next byte; a line that began before it is not finished.
-    return true;
+    return count;
 }
 
-ReadOutcome Converter::run() {
-    if (s_.from > 0 && !skip_to_from()) {
-        out_.start_past_end = true;
-        out_.error = in_.error();
-        out_.paragraphs_read = in_.paragraphs_read();
-        return out_;
+// Before the first line: the lines or pages to skip, the for count, a sink that is full
+// already. False when reading ends here.
+bool Converter::begin() {
+    if (s_.from > 0) {
+        // the input ended before the first line to read, or the lines to skip were all
+        // there were
+        const bool skipped = skip_to_from();
+        if (!skipped || in_.at_end()) {
+            out_.start_past_end = true;
+            if (!skipped) out_.error = in_.error();
+            out_.paragraphs_read = in_.paragraphs_read();
+            return false;
+        }
     }
-    if (s_.from > 0 && in_.at_end()) {
-        // the lines to skip were all there were
-        out_.start_past_end = true;
-        out_.paragraphs_read = in_.paragraphs_read();
-        return out_;
-    }
-    counting_ = s_.for_count != 0xFFFF;
+    counting_ = s_.for_count != read_to_end;
     for_left_ = s_.for_count;
     if (sink_.full()) {
         out_.too_large = !in_.at_end();
-        return out_;
+        return false;
     }
-    start_line();
-    while (!stop_) {
-        if (col_ < g_.text_capacity && store_run()) continue;
-        int c = in_.get();
-        if (c == end) {
-            if (col_ > 0 || rec_.marker_count() > 0 || carry_ >= 0) finish_line();
+    return true;
+}
+
+// A TAB: blanks up to the next tab stop, all leading back to the byte after the TAB. True
+// when the TAB ends the line (no stop after the cursor within the text field).
+bool Converter::expand_tab() {
+    TextColumn stop{0};
+    for (TextColumn s : s_.tab_stops) {
+        if (s > col_ + 1) {
+            stop = s;
             break;
         }
-        bool line_done = false;
-        switch (c) {
-            case cr:
-                if (in_.peek() == lf) in_.get();
-                line_done = true;
-                break;
-            case lf:
-                if (in_.lf_line_ends())
-                    line_done = true;
-                else
-                    store_blank_from_input();
-                break;
-            case ff:
-                if (col_ == 0) {
-                    if (rec_.marker_count() > 0) out_.markers_lost = true;
-                    line_done = read_page_line();
-                } else {
-                    store_blank_from_input();
-                }
-                break;
-            case tab: {
-                int stop = 0;
-                for (auto s : s_.tab_stops) {
-                    if (s > col_ + 1) {
-                        stop = s;
-                        break;
-                    }
-                }
-                if (stop == 0 || stop > g_.text_capacity) {
-                    line_done = true;
-                } else {
-                    while (col_ < stop - 1)
-                        store_char(' ');
-                    // the TAB's blanks all lead back to the byte after the TAB
-                }
-                break;
-            }
-            case 0x00:
-                store_char('0');
-                break;
-            case marker_prefix: {
-                int k = in_.get();
-                if (is_marker_code(k)) {
-                    if (!add_marker(rec_, PrinterMarker{static_cast<std::uint8_t>(col_ + 1),
-                                                        static_cast<std::uint8_t>(k)})) {
-                        out_.markers_lost = true;
-                    }
-                } else if (is_special_code(k) && col_ == 0) {
-                    if (rec_.marker_count() > 0) out_.markers_lost = true;
-                    make_special(rec_, static_cast<SpecialLineType>(k - 12));
-                    line_done = true;
-                } else {
-                    // not a marker or a special line here: a blank, and the byte after the
-                    // 0xFF is read again as an ordinary byte
-                    if (k != end) in_.rewind(in_.position() - 1);
-                    store_blank_from_input();
-                }
-                break;
-            }
-            default:
-                store_char(c);
-                break;
+    }
+    if (stop.value == 0 || stop > g_.last_column()) return true;
+    while (col_ < stop - 1)
+        store_char(' ');
+    return false;
+}
+
+// After 0xFF: a printer marker, a special line (only at the start of a line), or else a
+// blank, the byte after the 0xFF being read again as an ordinary byte. True when a special
+// line ended the line.
+bool Converter::read_marker() {
+    const int k = in_.get();
+    if (is_marker_code(k)) {
+        if (!add_marker(rec_, PrinterMarker{static_cast<std::uint8_t>(col_.value + 1),
+                                            static_cast<std::uint8_t>(k)})) {
+            out_.markers_lost = true;
         }
-        if (line_done && !stop_) {
+        return false;
+    }
+    if (is_special_code(k) && col_.value == 0) {
+        if (rec_.marker_count() > 0) out_.markers_lost = true;
+        make_special(rec_, static_cast<SpecialLineType>(k - 12));
+        return true;
+    }
+    if (k != end) in_.rewind(in_.position() - 1);
+    store_blank_from_input();
+    return false;
+}
+
+// One byte that is not an ordinary character; true when it ends the line.
+bool Converter::convert(int c) {
+    switch (c) {
+        case cr:
+            if (in_.peek() == lf) in_.get();
+            return true;
+        case lf:
+            if (in_.lf_line_ends()) return true;
+            store_blank_from_input();
+            return false;
+        case ff:
+            if (col_.value != 0) {
+                store_blank_from_input();
+                return false;
+            }
+            if (rec_.marker_count() > 0) out_.markers_lost = true;
+            return read_page_line();
+        case tab:
+            return expand_tab();
+        case 0x00:
+            store_char('0');
+            return false;
+        case marker_prefix:
+            return read_marker();
+        default:
+            store_char(c);
+            return false;
+    }
+}
+
+ReadOutcome Converter::run() {
+    if (!begin()) return out_;
+    start_line();
+    while (!stop_) {
+        if (col_ < g_.last_column() && store_run()) continue;
+        const int c = in_.get();
+        if (c == end) {
+            if (col_.value > 0 || rec_.marker_count() > 0 || carry_ >= 0) finish_line();
+            break;
+        }
+        if (convert(c) && !stop_) {
             if (!finish_line()) break;
             start_line();
         }
@@ -422,6 +439,11 @@ ReadOutcome Converter::run() {
 }
 
 }  // namespace
+
+std::optional<std::uint64_t> skip_to_from(ChunkedInput& in, const ReaderSettings& settings) {
+    PageCounter pages(settings.page_text_lines);
+    return skip_counted(in, settings, pages);
+}
 
 ReadOutcome read_stream(ByteSource& source, std::uint64_t size, const Geometry& g,
                         const ReaderSettings& settings, RecordSink& sink) {

@@ -1,18 +1,22 @@
 #include "editor/text/stream_writer.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "editor/text/stream_form.h"
 
 namespace kalmir {
 namespace {
 
-constexpr std::uint8_t marker_prefix = 0xFF;
+constexpr auto marker_prefix = static_cast<std::uint8_t>(stream_form::marker_prefix);
 
 // The markers of column c; a marker beyond the text belongs to the last character (and a
 // column below 1, which no command makes, to the first), so each is written exactly once.
-std::uint8_t* put_markers_at(ConstRecordView r, int column, int len, std::uint8_t* out) {
+std::uint8_t* put_markers_at(ConstRecordView r, TextColumn column, TextColumn last,
+                             std::uint8_t* out) {
     for (int k = 0; k < r.marker_count(); ++k) {
         auto m = r.marker(k);
-        int at = m.column < 1 ? 1 : m.column > len ? len : m.column;
+        const TextColumn at = std::clamp(m.text_column(), TextColumn{1}, last);
         if (at == column) {
             *out++ = marker_prefix;
             *out++ = m.code;
@@ -74,9 +78,10 @@ std::uint8_t* put_stream(ConstRecordView r, std::uint8_t* out) {
         std::memcpy(out, r.text().data(), static_cast<std::size_t>(len));
         out += len;
     } else {
-        for (int c = 1; c <= len; ++c) {
+        const TextColumn last{len};
+        for (TextColumn c{1}; c <= last; ++c) {
             // markers beyond the text go in front of the last character
-            out = put_markers_at(r, c, len, out);
+            out = put_markers_at(r, c, last, out);
             *out++ = r.at(c);
         }
     }

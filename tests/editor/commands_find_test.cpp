@@ -177,7 +177,7 @@ TEST(FindScanner, AgreesWithAColumnByColumnSearchOnRandomTexts) {
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
     int found = 0, compared = 0;
     for (const Geometry& g : geometries) {
-        BasicEditorHarness<> h(DefaultsRecord::factory(), g);
+        BasicEditorHarness<> h(testing::EditorSetup{.geometry = g});
         const int capacity = g.text_capacity;
         std::vector<FileExtent> files;
         for (int file = 0; file < 2; ++file) {
@@ -209,8 +209,9 @@ TEST(FindScanner, AgreesWithAColumnByColumnSearchOnRandomTexts) {
             if (pick(20) == 0) len = static_cast<std::size_t>(capacity) - pick(2);
             for (std::size_t k = 0; k < len; ++k)
                 r.pattern += alphabet[pick(alphabet.size())];
-            TextPosition from{file.start + static_cast<std::ptrdiff_t>(pick(63)),
-                              static_cast<int>(pick(static_cast<std::size_t>(capacity) + 2))};
+            TextPosition from{
+                file.start + static_cast<std::ptrdiff_t>(pick(63)),
+                TextColumn{static_cast<int>(pick(static_cast<std::size_t>(capacity) + 2))}};
             auto expected = column_by_column(h.ed->lines, file, r, from);
             auto got = find_text(h.ed->lines, file, r, from);
             ASSERT_EQ(got, expected)

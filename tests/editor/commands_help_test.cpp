@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "editor/commands/help_files.h"
-#include "tests/editor/test_support.h"
+#include "tests/support/editor_harness.h"
 
 namespace kalmir {
 namespace {
@@ -55,11 +55,10 @@ TEST(HelpFiles, ShippedFilesAreDosNamedTextThatFitsTheWindow) {
 
 TEST(HelpFiles, EachReadsBackLineForLine) {
     for (const auto& name : help_names(source_help)) {
-        testing::Machine m;
-        auto ed = testing::make_editor(m);
+        testing::EditorHarness h;
         LoadRequest req;
         req.name = (source_help / name).string();
-        ASSERT_EQ(load_file(*ed, req).status, LoadStatus::ok) << name;
+        ASSERT_EQ(load_file(*h.ed, req).status, LoadStatus::ok) << name;
         std::vector<std::string> expected;
         std::istringstream in(contents(source_help / name));
         for (std::string line; std::getline(in, line);) {
@@ -67,7 +66,7 @@ TEST(HelpFiles, EachReadsBackLineForLine) {
                 line.pop_back();
             expected.push_back(line);
         }
-        EXPECT_EQ(testing::file_lines(*ed), expected) << name;
+        EXPECT_EQ(h.file_lines(), expected) << name;
     }
 }
 
@@ -81,7 +80,7 @@ TEST(HelpFiles, TheBuildPutsThemBesideTheProgram) {
 }
 
 TEST(HelpFiles, TheFolderTypedOrTheOneBesideTheProgram) {
-    TempDir dir;
+    TempDir dir(TempDir::Cwd::enter);
     dir.write("prog/klm_help/KALMIR.HLP", "overview\n");
     dir.write("prog/klm_help/EDITING.HLP", "keys\n");
     dir.write("mine/notes.hlp", "my own\n");

@@ -104,25 +104,8 @@ TEST(DefaultsRecordFactory, PrinterPart) {
         int expected = c == 0x16 ? 0x20 : c == 0xFA ? 0x2E : c;
         EXPECT_EQ(r.translate(static_cast<std::uint8_t>(c)), expected) << c;
     }
-    const std::string codes[12] = {
-        "\x1B"
-        "E",
-        "\x1B"
-        "F",
-        "\x1B-\x01",
-        "\x1B-(0)",
-        "\x1B"
-        "G",
-        "\x1B"
-        "H",
-        "\x1BS(0)",
-        "\x1BT",
-        "\x1BS\x01",
-        "\x1BT",
-        "\x1B"
-        "4",
-        "\x1B"
-        "5"};
+    const std::string codes[12] = {"\033E",    "\033F", "\x1B-\x01", "\x1B-(0)", "\033G", "\033H",
+                                   "\x1BS(0)", "\x1BT", "\x1BS\x01", "\x1BT",    "\0334", "\0335"};
     const int attrs[12] = {0x48, 0x48, 0x09, 0x09, 0x01, 0x01, 0x02, 0x02, 0x04, 0x04, 0x05, 0x05};
     const char* descriptions[12] = {"Emphasize On", "Emphasiz Off", "Underline On", "Undrline Off",
                                     "Dbl Strk  On", "Dbl Strk Off", "SuprScrp  On", "SuprScrp Off",
@@ -133,7 +116,8 @@ TEST(DefaultsRecordFactory, PrinterPart) {
         EXPECT_EQ(r.code_attribute(k), attrs[k - 1]);
         EXPECT_EQ(r.prc_description(k), descriptions[k - 1]);
         // every code string ends with its NUL inside its 31 bytes
-        EXPECT_EQ(bytes[262 + (k - 1) * 31 + codes[k - 1].size()], 0);
+        const auto slot = static_cast<std::size_t>(k - 1);
+        EXPECT_EQ(bytes[262 + slot * 31 + codes[slot].size()], 0);
     }
     EXPECT_EQ(r.prc_menu_width(), 36);
     EXPECT_EQ(r.prc_menu_height(), 20);
@@ -216,10 +200,11 @@ TEST(DefaultsRecordFactory, ShippedMacros) {
     EXPECT_EQ(r.macro_bytes_used(), 17);
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
+        const auto& keys = expected[static_cast<std::size_t>(n - 1)];
         EXPECT_EQ(r.macro_mnemonic(n), names[n - 1]);
-        ASSERT_EQ(r.macro_length(n), expected[n - 1].size());
-        for (std::size_t i = 0; i < expected[n - 1].size(); ++i) {
-            EXPECT_EQ(r.macro_key(r.macro_offset(n) + i), expected[n - 1][i]);
+        ASSERT_EQ(r.macro_length(n), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(r.macro_key(r.macro_offset(n) + i), keys[i]);
         }
     }
     for (int n = 5; n <= 10; ++n) {
@@ -252,6 +237,20 @@ TEST(DefaultsRecordFields, TextFieldsAreCutToTheirSizeAndKeepTheirNul) {
     EXPECT_EQ(r.db_name(), "ABCDEFGH");
     EXPECT_EQ(r.bytes()[dflt::db_name.offset + 8], 0);
     EXPECT_EQ(r.bytes()[dflt::db_import_flags.offset], 1) << "the next field is untouched";
+}
+
+TEST(DefaultsRecord, NoIndexReachesOutsideItsField) {
+    auto r = DefaultsRecord::factory();
+    const std::vector<std::uint8_t> before(r.bytes().begin(), r.bytes().end());
+    r.set_byte(dflt::code_attributes, 0xAA, -1);
+    r.set_byte(dflt::code_attributes, 0xAA, 12);
+    r.set_word(dflt::print_numbers, 0xBBBB, 11);  // its second byte would be outside
+    r.set_macro_key(600, 0xCCCC);
+    EXPECT_EQ(std::vector<std::uint8_t>(r.bytes().begin(), r.bytes().end()), before);
+    EXPECT_EQ(r.code_attribute(0), 0);  // codes count from 1
+    EXPECT_EQ(r.code_attribute(13), 0);
+    EXPECT_EQ(r.print_number(6), 0);
+    EXPECT_EQ(r.macro_key(600), 0);
 }
 
 }  // namespace

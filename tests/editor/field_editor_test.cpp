@@ -94,8 +94,8 @@ TEST_P(FieldEditing, KeysGiveTheExpectedTextAndResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FieldEditing, ::testing::ValuesIn(field_cases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& test) {
+                             std::string n = test.param.name;
                              for (char& ch : n)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return n;
@@ -113,7 +113,7 @@ TEST_F(FieldScrolling, WideFieldShowsThePartAroundTheCursor) {
     edit_field(ed(), layout, text);
     // The cursor went to position 33: the field scrolled in steps of 3 to show 24..33.
     EXPECT_EQ(chars(10, 20, 10), "aaaaaaXYZ ");
-    EXPECT_EQ(ed().screen.cursor_col, 29);
+    EXPECT_EQ(ed().screen.cursor_col, ScreenColumn{29});
 }
 
 TEST_F(FieldScrolling, RulerModeMovesTheTextWindowWithIt) {
@@ -137,7 +137,7 @@ TEST_F(FieldScrolling, DrawsInTheFieldAttributeAndLeavesTheCursorInIt) {
     edit_field(ed(), layout, text);
     EXPECT_EQ(chars(5, 10, 8), "abc     ");
     EXPECT_EQ(attr(5, 17), 0x47);
-    EXPECT_EQ(ed().screen.cursor_col, 11);
+    EXPECT_EQ(ed().screen.cursor_col, ScreenColumn{11});
 }
 
 }  // namespace

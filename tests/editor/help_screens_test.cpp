@@ -10,7 +10,6 @@ namespace kalmir {
 namespace {
 
 TEST(HelpScreens, TopicsFitTheirScreens) {
-    ASSERT_EQ(help_topics().size(), static_cast<std::size_t>(help_topic_count));
     char letter = 'a';
     for (const auto& t : help_topics()) {
         EXPECT_EQ(t.title.substr(0, 4), std::string(1, letter++) + " - ");

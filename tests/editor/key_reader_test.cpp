@@ -5,26 +5,30 @@
 #include <string>
 #include <vector>
 
-#include "app/command_table.h"
 #include "editor/keys/key_tables.h"
 #include "editor/keys/keyboard.h"
 #include "editor/keys/saved_macros.h"
 #include "editor/screen/screen.h"
-#include "keyboard_test_support.h"
 #include "platform/key_names.h"
+#include "tests/support/editor_harness.h"
 
 namespace kalmir {
 namespace {
 
 using Keys = std::vector<KeyCode>;
 
-constexpr KeyCode a = 0x1E61, b = 0x3062, x = 0x2D78, z = 0x2C7A, ctrl_y = 0x1519, ctrl_m = 0x320D,
-                  ctrl_r = 0x1312, alt_u = 0x1600, enter = 0x1C0D;
+using testing::code_of;
+
+const KeyCode a = code_of("a"), b = code_of("b"), x = code_of("x"), z = code_of("z");
+constexpr KeyCode ctrl_y = key::ctrl_y, ctrl_m = key::ctrl_m, ctrl_r = key::ctrl_r,
+                  ctrl_k = key::ctrl_k, ctrl_z = key::ctrl_z, alt_u = key::alt_u,
+                  enter = key::enter;
 
 class KeyReader : public ::testing::Test {
   protected:
     KeyReader() {
-        h.ed->commands = &commands;
+        h.add_file("T.TXT", {"hello"});
+        init_screen(ed());
         open_edit_screen(ed());
     }
 
@@ -43,8 +47,7 @@ class KeyReader : public ::testing::Test {
         return out;
     }
 
-    testing::KeyboardHarness h;
-    CommandTable commands = build_command_table();
+    testing::EditorHarness h;
 };
 
 TEST_F(KeyReader, ARecordedMacroEndingInCtrlYRepeatsUntilAMessage) {
@@ -96,7 +99,7 @@ TEST_F(KeyReader, TheBufferHoldsTwoHundredFiftySixKeys) {
     EXPECT_EQ(kb().y_length, 256u);
     EXPECT_FALSE(kb().recording());
     EXPECT_EQ(h.cells(23, 1, 25), "Keystroke buffer is full!");
-    EXPECT_GE(h.m.console.beeps(), 1);
+    EXPECT_GE(h.console.beeps(), 1);
 }
 
 TEST_F(KeyReader, ReplacingTheYMacroAsksFirst) {
@@ -115,7 +118,7 @@ TEST_F(KeyReader, ReplacingTheYMacroAsksFirst) {
 TEST_F(KeyReader, KeysTypedDuringAReplayAreDropped) {
     type("Ctrl-3 x x");
     EXPECT_EQ(read(3), (Keys{ctrl_m, ctrl_r}));
-    EXPECT_EQ(h.m.console.keys_left(), 0u);
+    EXPECT_EQ(h.console.keys_left(), 0u);
 }
 
 TEST_F(KeyReader, ASavedMacroEndingInItsOwnKeyRepeats) {
@@ -151,23 +154,23 @@ TEST_F(KeyReader, ASavedMacroOfOnlyItsOwnKeyEnds) {
 TEST_F(KeyReader, LiteralEntryPausesAReplayForLiveInput) {
     // recorded: Ctrl K, then "x" typed live (not recorded), Enter, then b
     type("Alt-Y Ctrl-K x Enter b Alt-Y");
-    EXPECT_EQ(read(1), (Keys{0x250B}));
+    EXPECT_EQ(read(1), (Keys{ctrl_k}));
     begin_literal_entry(ed());  // what Ctrl K does in the edit loop
     EXPECT_EQ(read(2), (Keys{x, enter}));
     end_literal_entry(ed());  // what Enter does in the edit loop
     EXPECT_EQ(read(2), (Keys{b}));
     EXPECT_FALSE(kb().recording());
     EXPECT_EQ(kb().y_length, 2u);
-    EXPECT_EQ(kb().y_keys[0], 0x250B);
+    EXPECT_EQ(kb().y_keys[0], ctrl_k);
     EXPECT_EQ(kb().y_keys[1], b);
 }
 
 TEST_F(KeyReader, LiteralEntryDuringReplayReadsTheKeyboard) {
-    kb().y_keys[0] = 0x250B;
+    kb().y_keys[0] = ctrl_k;
     kb().y_keys[1] = b;
     kb().y_length = 2;
     type("Ctrl-Y");
-    EXPECT_EQ(read(1), (Keys{0x250B}));
+    EXPECT_EQ(read(1), (Keys{ctrl_k}));
     begin_literal_entry(ed());  // what Ctrl K does in the edit loop
     EXPECT_TRUE(kb().literal_entry);
     type("z Enter");
@@ -177,7 +180,7 @@ TEST_F(KeyReader, LiteralEntryDuringReplayReadsTheKeyboard) {
 }
 
 TEST_F(KeyReader, TheArmedZBufferReplaysWhenCtrlZIsHandedIn) {
-    Keys sequence{a, b, 0x2C1A};
+    Keys sequence{a, b, ctrl_z};
     arm_z_buffer(ed(), sequence);
     EXPECT_EQ(read(5), (Keys{a, b, a, b, a}));
     EXPECT_EQ(kb().macro_state, macro_state::replay_z);
@@ -185,10 +188,10 @@ TEST_F(KeyReader, TheArmedZBufferReplaysWhenCtrlZIsHandedIn) {
 
 TEST_F(KeyReader, HookKeysComeOutAsSpecialKeys) {
     type("Ctrl-= Ctrl-=:up Ctrl-/ Break");
-    // the crosshairs come and go without a key; Ctrl / is the editor's 0xFF13; Break asks
+    // the crosshairs come and go without a key; Ctrl / is the editor's own key; Break asks
     // "Are you sure? (y/n)" at once and the script has no answer for it
-    EXPECT_EQ(read(1), (Keys{0xFF13}));
-    EXPECT_EQ(h.m.console.keys_left(), 1u);
+    EXPECT_EQ(read(1), (Keys{special_key(special::where_are_we)}));
+    EXPECT_EQ(h.console.keys_left(), 1u);
 }
 
 TEST_F(KeyReader, WithoutKeyReleasesTheNextKeyEndsTheCrosshairs) {

@@ -1,5 +1,7 @@
 // The edit loop's key path and the commands of the keyboard module: Alt-number-pad entry,
-// the reserved characters, the number pad, menus, saving and invoking macros, help screens.
+// the reserved characters, the key tables' order and TAB mode, menus, saving and invoking
+// macros. The stories a user would tell (help screens, menus opening and closing, F4,
+// quit all, the number pad) are scenario folders in tests/scenarios.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,20 +19,24 @@
 #include "editor/keys/saved_macros.h"
 #include "editor/screen/screen.h"
 #include "editor/state/abort.h"
-#include "keyboard_test_support.h"
 #include "platform/key_names.h"
+#include "tests/support/editor_harness.h"
 
 namespace kalmir {
 namespace {
 
 using Keys = std::vector<KeyCode>;
 
+const KeyCode a = testing::code_of("a"), b = testing::code_of("b"), c = testing::code_of("c");
+
 class KeyPath : public ::testing::Test {
   protected:
     // A fresh editor on "hello", the keys typed into its edit loop until the script ends
     // (or the session does); setup runs before the first key.
     void start(std::string_view keys, const std::function<void(Editor&)>& setup = {}) {
-        h = std::make_unique<testing::KeyboardHarness>();
+        h = std::make_unique<testing::EditorHarness>();
+        h->add_file("T.TXT", {"hello"});
+        init_screen(ed());
         if (setup) setup(ed());
         h->type(keys);
         try {
@@ -41,12 +47,12 @@ class KeyPath : public ::testing::Test {
 
     Editor& ed() { return *h->ed; }
     void type(std::string_view keys) { h->type(keys); }
-    std::string line(int n) { return h->line(n); }
+    std::string line(int n) { return h->text_of(n); }
     std::string message() { return h->message(); }
     std::string cells(int row, int col, int n) { return h->cells(row, col, n); }
     bool on_screen(std::string_view text) { return h->on_screen(text); }
 
-    std::unique_ptr<testing::KeyboardHarness> h;
+    std::unique_ptr<testing::EditorHarness> h;
     CommandTable commands = build_command_table();
 };
 
@@ -86,25 +92,6 @@ TEST_F(KeyPath, CtrlYWithoutAMacroIsIgnoredEvenWithTheGSwitch) {
               "ello");
 }
 
-TEST_F(KeyPath, SoftPeriodAndHardSpaceAreTyped) {
-    start("Ctrl-. Ctrl-Space");
-    EXPECT_EQ(line(1), "\xFA\x16llo");
-}
-
-TEST_F(KeyPath, TheNumberPadIsSwitchedByNumLock) {
-    start("Ctrl-Alt-NumLock");
-    EXPECT_TRUE(ed().keyboard.number_pad);
-    EXPECT_EQ(message().substr(0, number_pad_enabled_message.size()), number_pad_enabled_message);
-    EXPECT_EQ(cells(22, 60, 1), "N");
-    EXPECT_GE(h->m.console.beeps(), 1);
-    start("Ctrl-Alt-NumLock KP8");  // the keypad types digits now
-    EXPECT_EQ(line(1), "8ello");
-    start("Ctrl-Alt-NumLock NumLock KP8");
-    EXPECT_FALSE(ed().keyboard.number_pad);
-    EXPECT_EQ(cells(22, 60, 1), " ");
-    EXPECT_EQ(line(1), "hello");
-}
-
 TEST_F(KeyPath, TabModeHonoursOnlyThePageKeys) {
     bool paged = false, moved = false;
     commands.add("page_down", [&paged](Editor&) { paged = true; });
@@ -122,8 +109,6 @@ TEST_F(KeyPath, TheFirstTableComesBeforeTheSecond) {
     start("F10 Left");
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
-    EXPECT_EQ(first_key_table().size(), 16u);
-    EXPECT_EQ(second_key_table().size(), 77u);
 }
 
 TEST_F(KeyPath, ABlankAfterAWrapIsSwallowedOnce) {
@@ -137,42 +122,21 @@ TEST_F(KeyPath, AFailingCommandShowsItsMessage) {
     EXPECT_EQ(message().substr(0, 25), "At TOP or BOTTOM of file.");
 }
 
-TEST_F(KeyPath, QuitAllAsksFirst) {
-    start("Break n");
-    EXPECT_TRUE(h->m.console.full_screen());
-    start("Break y a");
-    EXPECT_EQ(h->m.console.keys_left(), 1u);
-    EXPECT_FALSE(h->m.console.full_screen());  // the session ended
-}
-
-TEST_F(KeyPath, F4EndsTheSessionOnAnUnchangedFile) {
-    start("F4 a");
-    EXPECT_EQ(h->m.console.keys_left(), 1u);
-    EXPECT_FALSE(h->m.console.full_screen());
-}
-
-TEST_F(KeyPath, F4AsksWhenTheFileChanged) {
-    start("x F4 n y");
-    EXPECT_TRUE(ed().cur().modified);
-    EXPECT_EQ(line(1), "xyllo");  // n kept the file; y was typed
-    start("x F4 y a");
-    EXPECT_EQ(h->m.console.keys_left(), 1u);
-}
-
 // ---- menus ----------------------------------------------------------------------------
 
 TEST_F(KeyPath, MenuKeysChooseTheirEntries) {
     const MenuDef& blocking = blocking_functions_menu();
-    EXPECT_EQ(find_menu_entry(blocking, 0x3F00)->command, "sort_lines");   // F5
-    EXPECT_EQ(find_menu_entry(blocking, 0x1F00)->command, "sort_lines");   // Alt S
-    EXPECT_EQ(find_menu_entry(blocking, 0xFF10)->command, "drag_toggle");  // Ctrl 5
-    EXPECT_EQ(find_menu_entry(blocking, 0x1F73), nullptr);                 // s
-    EXPECT_EQ(find_menu_entry(blocking, 0x5800), nullptr);                 // Shift F5
+    EXPECT_EQ(find_menu_entry(blocking, key::f5)->command, "sort_lines");
+    EXPECT_EQ(find_menu_entry(blocking, key::alt_s)->command, "sort_lines");  // its key
+    EXPECT_EQ(find_menu_entry(blocking, special_key(special::drag_toggle))->command,
+              "drag_toggle");  // Ctrl keypad 5
+    EXPECT_EQ(find_menu_entry(blocking, testing::code_of("s")), nullptr);
+    EXPECT_EQ(find_menu_entry(blocking, key::shift_f5), nullptr);
     const MenuDef& misc = miscellaneous_options_menu();
-    EXPECT_EQ(find_menu_entry(misc, 0x3F00)->command, "date_stamp");
-    EXPECT_EQ(find_menu_entry(misc, 0x5800)->command, "time_stamp");
-    EXPECT_EQ(find_menu_entry(misc, 0x4100)->submenu, &special_lines_menu());
-    EXPECT_EQ(find_menu_entry(move_copy_format_menu(), 0x5E00)->command, "delete_marked");
+    EXPECT_EQ(find_menu_entry(misc, key::f5)->command, "date_stamp");
+    EXPECT_EQ(find_menu_entry(misc, key::shift_f5)->command, "time_stamp");
+    EXPECT_EQ(find_menu_entry(misc, key::f7)->submenu, &special_lines_menu());
+    EXPECT_EQ(find_menu_entry(move_copy_format_menu(), key::ctrl_f1)->command, "delete_marked");
 }
 
 TEST_F(KeyPath, EveryMenuRowFitsItsBox) {
@@ -187,21 +151,6 @@ TEST_F(KeyPath, EveryMenuRowFitsItsBox) {
     }
 }
 
-TEST_F(KeyPath, F7ShowsItsBoxRightOfACursorInTheLeftHalf) {
-    start("F7");  // the script ends while the menu waits
-    EXPECT_EQ(cells(2, 50, 1), "\xC9");
-    EXPECT_EQ(cells(2, 77, 1), "\xBB");
-    EXPECT_NE(cells(3, 51, 26).find("BLOCKING FUNCTIONS"), std::string::npos);
-    EXPECT_EQ(cells(5, 51, 25), " F1 Marking Areas        ");
-    EXPECT_EQ(h->m.console.screen().at(5, 51).attr, ed().screen.menu_attr);
-}
-
-TEST_F(KeyPath, AMenuBoxGoesLeftOfACursorInTheRightHalf) {
-    start("F8", [](Editor& e) { e.cur().cursor_col = 45; });
-    EXPECT_EQ(cells(2, 2, 1), "\xC9");
-    EXPECT_NE(cells(3, 3, 26).find("MISCELLANEOUS OPTIONS"), std::string::npos);
-}
-
 TEST_F(KeyPath, AMenuEntryRunsItsCommandAfterTheBoxIsGone) {
     std::string under_box;
     commands.add("sort_lines", [&](Editor&) { under_box = cells(2, 50, 28); });
@@ -209,22 +158,6 @@ TEST_F(KeyPath, AMenuEntryRunsItsCommandAfterTheBoxIsGone) {
     EXPECT_FALSE(under_box.empty());
     EXPECT_EQ(under_box.find('\xC9'), std::string::npos);
     EXPECT_EQ(line(1), "hello");  // x chose nothing
-}
-
-TEST_F(KeyPath, SubmenusAndMissingCommands) {
-    start("F7 F1");
-    EXPECT_NE(cells(3, 51, 26).find("MARKING AREAS"), std::string::npos);
-    EXPECT_EQ(cells(5, 51, 18), " F1 Alt L Line (P)");
-    start("F7 F1 F2");  // Ctl L String: nothing registered, the box just goes
-    EXPECT_FALSE(on_screen("MARKING AREAS"));
-    EXPECT_EQ(cells(2, 1, 5), "hello");
-}
-
-TEST_F(KeyPath, EscLeavesAMenu) {
-    start("F8 F7 Esc");
-    EXPECT_FALSE(on_screen("SPECIAL LINES"));
-    EXPECT_FALSE(on_screen("MISCELLANEOUS"));
-    EXPECT_EQ(ed().cur().cursor_row, 2);
 }
 
 TEST_F(KeyPath, F8IsRefusedWhileAHeaderOrFooterIsEdited) {
@@ -237,7 +170,7 @@ TEST_F(KeyPath, F8IsRefusedWhileAHeaderOrFooterIsEdited) {
 
 TEST_F(KeyPath, SavingAMacroEndingInCtrlYIntoSlotSeven) {
     start("Alt-Y a Ctrl-Y F8 F10 Tab*6 F10 F5 \"Again\" Enter");
-    EXPECT_EQ(saved_macro_keys(ed().defaults, 7), (Keys{0x1E61, 0xFF07}));
+    EXPECT_EQ(saved_macro_keys(ed().defaults, 7), (Keys{a, saved_macro_key(7)}));
     EXPECT_EQ(ed().defaults.macro_mnemonic(7), "Again       ");
     EXPECT_EQ(ed().keyboard.y_length, 0u);
     EXPECT_FALSE(on_screen("SAVE Y-MACRO"));
@@ -246,7 +179,7 @@ TEST_F(KeyPath, SavingAMacroEndingInCtrlYIntoSlotSeven) {
     Keys got;
     for (int i = 0; i < 4; ++i)
         got.push_back(read_key(ed()));
-    EXPECT_EQ(got, (Keys{0x1E61, 0x1E61, 0x1E61, 0x1E61}));
+    EXPECT_EQ(got, (Keys{a, a, a, a}));
 }
 
 TEST_F(KeyPath, TheSaveMenuShowsItsTitleAndPrompts) {
@@ -256,30 +189,24 @@ TEST_F(KeyPath, TheSaveMenuShowsItsTitleAndPrompts) {
     start("Alt-Y a Alt-Y F8 F10 Shift-Tab F10");  // slot 10
     EXPECT_EQ(message().substr(0, 49), "New Macro installed. Enter new MNEMONIC in field.");
     start("Alt-Y a Alt-Y F8 F10 Shift-Tab F10 Esc");
-    EXPECT_EQ(saved_macro_keys(ed().defaults, 10), (Keys{0x1E61}));
+    EXPECT_EQ(saved_macro_keys(ed().defaults, 10), (Keys{a}));
     EXPECT_EQ(ed().defaults.macro_mnemonic(10), "available   ");
     start("Alt-Y a Alt-Y F8 F10 Esc");
     EXPECT_TRUE(saved_macro_keys(ed().defaults, 10).empty());
     EXPECT_EQ(ed().keyboard.y_length, 1u);
 }
 
-TEST_F(KeyPath, SavingWithoutAMacroSaysSo) {
-    start("F8 F10");
-    EXPECT_EQ(message().substr(0, 64),
-              "No MACRO available to be saved.  Press a letter key to continue.");
-}
-
 TEST_F(KeyPath, AFullStoreRefusesUntilASlotWithRoomIsChosen) {
     // 599 of the 600 keys in use; slot 1 frees 6 when it is replaced
     auto fill = [](Editor& e) {
-        ASSERT_TRUE(install_saved_macro(e.defaults, 5, Keys(599 - 17, 0x1E61)));
+        ASSERT_TRUE(install_saved_macro(e.defaults, 5, Keys(599 - 17, a)));
     };
     start("Alt-Y b c Alt-Y F8 F10 Tab*9 F10", fill);
     EXPECT_EQ(message().substr(0, 67),
               "Insufficient room in MACRO buffer.  Press a letter key to continue.");
     start("Alt-Y b c Alt-Y F8 F10 Tab*9 F10 x Tab F10 Esc", fill);
     EXPECT_TRUE(saved_macro_keys(ed().defaults, 10).empty());
-    EXPECT_EQ(saved_macro_keys(ed().defaults, 1), (Keys{0x3062, 0x2E63}));
+    EXPECT_EQ(saved_macro_keys(ed().defaults, 1), (Keys{b, c}));
     EXPECT_EQ(ed().defaults.macro_bytes_used(), 595);
 }
 
@@ -299,31 +226,6 @@ TEST_F(KeyPath, F8F9RunsTheChosenSavedMacro) {
 }
 
 // ---- help screens ---------------------------------------------------------------------
-
-TEST_F(KeyPath, HelpListsTheTopics) {
-    start("F1");
-    EXPECT_TRUE(on_screen("PRESS INDICATED LETTER FOR DESCRIPTION"));
-    EXPECT_TRUE(on_screen("a - Function Keys (Print, Save, Quit, ...)"));
-    EXPECT_TRUE(on_screen("m - Mail Merge"));
-    EXPECT_TRUE(on_screen("PRESS THE Esc KEY TO RETURN TO EDIT SESSION"));
-}
-
-TEST_F(KeyPath, HelpShowsATopicPerLetterAndF1GoesBack) {
-    start("Alt-H C");
-    EXPECT_NE(cells(1, 1, 78).find("Toggles and Stamps"), std::string::npos);
-    EXPECT_NE(cells(21, 1, 78).find("Press F1 to return to the HELP MENU screen"),
-              std::string::npos);
-    start("Alt-H C d x");  // letters do nothing on a topic screen
-    EXPECT_NE(cells(1, 1, 78).find("Toggles and Stamps"), std::string::npos);
-    start("Alt-H C F1");
-    EXPECT_TRUE(on_screen("PRESS INDICATED LETTER"));
-    start("Alt-H C F1 z n");  // z is no topic
-    EXPECT_TRUE(on_screen("About KALMIR and MARQUET"));
-    start("F1 Esc");
-    EXPECT_FALSE(on_screen("PRESS INDICATED LETTER"));
-    EXPECT_EQ(cells(2, 1, 5), "hello");
-    EXPECT_EQ(message().substr(0, 6), "FnKeys");
-}
 
 }  // namespace
 }  // namespace kalmir

@@ -40,7 +40,7 @@ std::string text_of(const LineArea& a, RecordIndex i) {
 void put_text(LineArea& a, RecordIndex i, std::string s) {
     s.resize(8, ' ');
     for (int c = 1; c <= 8; ++c)
-        a[i].at(c) = static_cast<std::uint8_t>(s[static_cast<std::size_t>(c - 1)]);
+        a[i].at(TextColumn{c}) = static_cast<std::uint8_t>(s[static_cast<std::size_t>(c - 1)]);
 }
 
 // The LineArea against a plain vector of strings under a long run of random operations:
@@ -114,11 +114,12 @@ TEST(LineArea, CopyOutReturnsWholeRecordsAcrossTheGap) {
 }
 
 TEST(ComparePositions, OrdersByRecordThenColumn) {
-    TextPosition a{RecordIndex{3}, 5}, b{RecordIndex{3}, 7}, c{RecordIndex{4}, 1};
-    EXPECT_EQ(compare_positions(a, a), 0);
-    EXPECT_EQ(compare_positions(b, a), 1);
-    EXPECT_EQ(compare_positions(a, b), 2);
-    EXPECT_EQ(compare_positions(c, b), 1);
+    TextPosition a{RecordIndex{3}, TextColumn{5}}, b{RecordIndex{3}, TextColumn{7}},
+        c{RecordIndex{4}, TextColumn{1}};
+    EXPECT_EQ(compare_positions(a, a), PositionOrder::same);
+    EXPECT_EQ(compare_positions(b, a), PositionOrder::after);
+    EXPECT_EQ(compare_positions(a, b), PositionOrder::before);
+    EXPECT_EQ(compare_positions(c, b), PositionOrder::after);
 }
 
 }  // namespace

@@ -3,36 +3,29 @@
 #include <gtest/gtest.h>
 
 #include "editor/state/abort.h"
-#include "test_support.h"
+#include "tests/support/editor_harness.h"
 
 namespace kalmir {
 namespace {
 
-using testing::file_lines;
-using testing::Machine;
-
-void set_text(Editor& ed, RecordIndex i, std::string_view s) {
-    auto r = ed.lines[i];
-    for (std::size_t k = 0; k < s.size(); ++k)
-        r.at(static_cast<int>(k + 1)) = static_cast<std::uint8_t>(s[k]);
-    recompute_text_length(r);
-}
+using testing::EditorHarness;
 
 // Two files of three lines each: A1 A2 A3 and B1 B2 B3.
 struct TwoFiles {
-    Machine m;
-    std::unique_ptr<Editor> ed = testing::make_editor(m, Geometry::make(100, 6), 20);
+    EditorHarness h{{.records = 20}};
+    std::unique_ptr<Editor>& ed = h.ed;
     TwoFiles() {
         for (const char* prefix : {"A", "B"}) {
-            create_empty_file(*ed, prefix, 0);
+            h.add_file(prefix);
             RecordIndex line = ed->cur().first + 1;
-            set_text(*ed, line, std::string(prefix) + "1");
-            set_text(*ed, insert_line_below(*ed, line), std::string(prefix) + "2");
-            set_text(*ed, insert_line_below(*ed, line + 1), std::string(prefix) + "3");
+            h.set_line(line, std::string(prefix) + "1");
+            h.set_line(insert_line_below(*ed, line), std::string(prefix) + "2");
+            h.set_line(insert_line_below(*ed, line + 1), std::string(prefix) + "3");
             ed->cur().modified = false;
         }
         ed->files.current = 0;
     }
+    std::vector<std::string> file_lines() const { return h.file_lines(); }
 };
 
 TEST(LineOps, InsertInTheFirstFileMovesTheSecondAndKeepsItsText) {
@@ -40,11 +33,11 @@ TEST(LineOps, InsertInTheFirstFileMovesTheSecondAndKeepsItsText) {
     auto& ed = *t.ed;
     RecordIndex b_first = ed.files.files[1].first;
     insert_line_below(ed, ed.cur().first + 1);
-    EXPECT_EQ(file_lines(ed), (std::vector<std::string>{"A1", "", "A2", "A3"}));
+    EXPECT_EQ(t.file_lines(), (std::vector<std::string>{"A1", "", "A2", "A3"}));
     EXPECT_TRUE(ed.cur().modified);
     EXPECT_EQ(ed.files.files[1].first, b_first + 1);
     ed.files.current = 1;
-    EXPECT_EQ(file_lines(ed), (std::vector<std::string>{"B1", "B2", "B3"}));
+    EXPECT_EQ(t.file_lines(), (std::vector<std::string>{"B1", "B2", "B3"}));
 }
 
 TEST(LineOps, InsertAdjustsTheMark) {
@@ -64,8 +57,8 @@ TEST(LineOps, InsertAdjustsTheMark) {
         auto& ed = *t.ed;
         RecordIndex base = ed.cur().first;
         ed.mark.type = MarkType::lines;
-        ed.mark.start = {base + c.start, 1};
-        ed.mark.end = {base + c.end, 1};
+        ed.mark.start = {base + c.start, TextColumn{1}};
+        ed.mark.end = {base + c.end, TextColumn{1}};
         insert_line_below(ed, base + c.below);
         EXPECT_EQ(ed.mark.start.record - base, c.new_start)
             << c.start << "-" << c.end << " below " << c.below;
@@ -93,8 +86,8 @@ TEST(LineOps, DeleteAdjustsTheMark) {
         auto& ed = *t.ed;
         RecordIndex base = ed.cur().first;
         ed.mark.type = c.type;
-        ed.mark.start = {base + c.start, 1};
-        ed.mark.end = {base + c.end, 5};
+        ed.mark.start = {base + c.start, TextColumn{1}};
+        ed.mark.end = {base + c.end, TextColumn{5}};
         delete_line(ed, base + c.deleted);
         SCOPED_TRACE(std::to_string(c.start) + "-" + std::to_string(c.end) + " del " +
                      std::to_string(c.deleted));
@@ -109,23 +102,22 @@ TEST(LineOps, DeleteAdjustsTheMark) {
 }
 
 TEST(LineOps, DeletingTheOnlyLineLeavesOneBlankLine) {
-    Machine m;
-    auto ed = testing::make_editor(m, Geometry::make(100, 6), 10);
-    create_empty_file(*ed, "x", 0);
-    set_text(*ed, ed->cur().first + 1, "only");
-    delete_line(*ed, ed->cur().first + 1);
-    EXPECT_EQ(testing::file_lines(*ed), (std::vector<std::string>{""}));
+    EditorHarness h({.records = 10});
+    auto& ed = h.ed;
+    h.add_file("x", {"only"});
+    delete_line(*ed, h.line(1));
+    EXPECT_EQ(h.file_lines(), (std::vector<std::string>{""}));
     EXPECT_EQ(ed->cur().record_count(), 3u);
     EXPECT_EQ(ed->whoops.size(), 1u);
 }
 
 TEST(LineOps, InsertIntoAFullAreaAbortsAndChangesNothing) {
-    Machine m;
-    auto ed = testing::make_editor(m, Geometry::make(100, 6), 4);
-    create_empty_file(*ed, "x", 0);
+    EditorHarness h({.records = 4});
+    auto& ed = h.ed;
+    h.add_file("x");
     insert_line_below(*ed, ed->cur().first + 1);
     ed->mark.type = MarkType::lines;
-    ed->mark.start = ed->mark.end = {ed->cur().first + 1, 1};
+    ed->mark.start = ed->mark.end = {ed->cur().first + 1, TextColumn{1}};
     auto before = ed->lines.copy_out(RecordIndex{0}, ed->lines.end());
     try {
         insert_line_below(*ed, ed->cur().first + 1);
@@ -138,9 +130,9 @@ TEST(LineOps, InsertIntoAFullAreaAbortsAndChangesNothing) {
 }
 
 TEST(EnsureRoom, ChoosesItsMessageByTheSizeAsked) {
-    Machine m;
-    auto ed = testing::make_editor(m, Geometry::make(100, 6), 3);
-    create_empty_file(*ed, "x", 0);  // uses all three records
+    EditorHarness h({.records = 3});
+    auto& ed = h.ed;
+    h.add_file("x");  // uses all three records
     auto message_for = [&](std::size_t paragraphs) {
         try {
             ensure_room(*ed, paragraphs);

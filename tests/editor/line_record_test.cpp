@@ -41,9 +41,9 @@ TEST(LineRecord, SpecialLinePicturesCentreTheirNames) {
     EXPECT_EQ(f.r.text_length(), 0);
     EXPECT_EQ(f.r.type(), SpecialLineType::begin_header);
     // 0xC3, 76 x 0xC4 with the name over it, 0xB4
-    EXPECT_EQ(f.r.at(1), 0xC3);
-    EXPECT_EQ(f.r.at(78), 0xB4);
-    EXPECT_EQ(f.r.at(79), ' ');
+    EXPECT_EQ(f.r.at(TextColumn{1}), 0xC3);
+    EXPECT_EQ(f.r.at(TextColumn{78}), 0xB4);
+    EXPECT_EQ(f.r.at(TextColumn{79}), ' ');
 }
 
 TEST(LineRecord, NewUserPageLineIsRelativePlusZero) {
@@ -61,12 +61,12 @@ TEST(LineRecord, EraseColumnsBlanksTextAndDropsItsMarkers) {
     RecordFixture f;
     const std::string text = "one two three";
     for (std::size_t i = 0; i < text.size(); ++i)
-        f.r.at(static_cast<int>(i + 1)) = static_cast<std::uint8_t>(text[i]);
+        f.r.at(TextColumn{static_cast<int>(i + 1)}) = static_cast<std::uint8_t>(text[i]);
     recompute_text_length(f.r);
     ASSERT_TRUE(add_marker(f.r, {1, 1}));
     ASSERT_TRUE(add_marker(f.r, {5, 3}));
     ASSERT_TRUE(add_marker(f.r, {9, 2}));
-    erase_columns(f.r, 5, 20);
+    erase_columns(f.r, TextColumn{5}, TextColumn{20});
     EXPECT_EQ(f.r.text_view(), "one");
     ASSERT_EQ(f.r.marker_count(), 1);
     EXPECT_EQ(f.r.marker(0), (PrinterMarker{1, 1}));

@@ -2,19 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "tests/support/editor_harness.h"
 
 namespace kalmir {
 namespace {
 
 using namespace std::string_literals;
-using testing::file_lines;
-using testing::Machine;
+using testing::EditorHarness;
 using testing::TempDir;
 using Lines = std::vector<std::string>;
 
 TEST(CheckFileSpec, TellsExistingNewAndMissing) {
-    TempDir dir;
+    TempDir dir(TempDir::Cwd::enter);
     dir.write("here.txt", "x");
     dir.write("sub/in.txt", "x");
     platform::DosFileSystem files{platform::DriveTable{"Q=/no/such/place"}};
@@ -41,12 +40,12 @@ TEST(CheckFileSpec, TellsExistingNewAndMissing) {
 }
 
 struct LoaderFixture {
-    TempDir dir;
-    Machine m;
-    std::unique_ptr<Editor> ed;
-    explicit LoaderFixture(std::size_t records = 1000, Geometry g = Geometry::make(100, 6)) {
-        ed = testing::make_editor(m, g, records);
-    }
+    TempDir dir{TempDir::Cwd::enter};
+    EditorHarness h;
+    std::unique_ptr<Editor>& ed = h.ed;
+    explicit LoaderFixture(std::size_t records = 1000, Geometry g = Geometry::make(100, 6))
+        : h({.geometry = g, .records = records}) {}
+    std::vector<std::string> file_lines() const { return h.file_lines(); }
     LoadResult load(const std::string& bytes, LoadRequest req = {}) {
         dir.write("f.txt", bytes);
         req.name = "f.txt";
@@ -59,7 +58,7 @@ TEST(LoadFile, ReadsAFileIntoANewSlot) {
     auto r = t.load("first\r\nsecond\r\n");
     EXPECT_EQ(r.status, LoadStatus::ok);
     ASSERT_EQ(t.ed->files.files.size(), 1u);
-    EXPECT_EQ(file_lines(*t.ed), (Lines{"first", "second"}));
+    EXPECT_EQ(t.file_lines(), (Lines{"first", "second"}));
     const FileState& f = t.ed->cur();
     EXPECT_EQ(t.ed->lines[f.first].type(), SpecialLineType::start);
     EXPECT_EQ(t.ed->lines[f.end].type(), SpecialLineType::end);
@@ -71,8 +70,8 @@ TEST(LoadFile, AnEmptyFileOpensAsANewFile) {
     LoaderFixture t;
     auto r = t.load("");
     EXPECT_EQ(r.status, LoadStatus::ok);
-    EXPECT_EQ(file_lines(*t.ed), (Lines{""}));
-    EXPECT_EQ(t.ed->cur().new_file, 2);
+    EXPECT_EQ(t.file_lines(), (Lines{""}));
+    EXPECT_EQ(t.ed->cur().origin, FileOrigin::new_file);
     EXPECT_EQ(r.paragraphs_read, 0u);
 }
 
@@ -80,7 +79,7 @@ TEST(LoadFile, TooLargeKeepsWhatFitsAndMarksThePartial) {
     LoaderFixture t(6);  // Start, four lines, End
     auto r = t.load("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
     EXPECT_EQ(r.status, LoadStatus::too_large);
-    EXPECT_EQ(file_lines(*t.ed), (Lines{"1", "2", "3", "4"}));
+    EXPECT_EQ(t.file_lines(), (Lines{"1", "2", "3", "4"}));
     EXPECT_TRUE(t.ed->cur().partial);
     EXPECT_EQ(load_status_message(r),
               "File too large for buffer .....\r\nOnly reading part of file .....\r\nPress a "
@@ -114,7 +113,7 @@ TEST(LoadFile, InsertsIntoTheCurrentFileInModeOne) {
     t.dir.write("part.txt", "b\r\nc\r\n");
     LoadRequest req;
     req.name = "part.txt";
-    req.mode = 1;
+    req.mode = LoadMode::insert;
     req.insert_at = t.ed->cur().first + 2;
     req.room_records = 100;
     auto r = load_file(*t.ed, req);
@@ -122,7 +121,7 @@ TEST(LoadFile, InsertsIntoTheCurrentFileInModeOne) {
     EXPECT_EQ(r.records, 2u);
     // the caller owns the file's positions in mode 1
     t.ed->cur().end += static_cast<std::ptrdiff_t>(r.records);
-    EXPECT_EQ(file_lines(*t.ed), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(t.file_lines(), (Lines{"a", "b", "c", "d"}));
 }
 
 TEST(LoadFile, ReportsLostMarkers) {
@@ -131,7 +130,7 @@ TEST(LoadFile, ReportsLostMarkers) {
         "a\xFF\x01"
         "b\r\n");
     EXPECT_TRUE(r.markers_lost);
-    EXPECT_EQ(file_lines(*t.ed), (Lines{"ab"}));
+    EXPECT_EQ(t.file_lines(), (Lines{"ab"}));
 }
 
 }  // namespace

@@ -41,11 +41,11 @@ TEST_F(SavedMacros, OverwritingSlotTwoMovesTheLaterSlotsDown) {
 }
 
 TEST_F(SavedMacros, ALastCtrlYBecomesTheSlotsOwnKey) {
-    ASSERT_TRUE(install_saved_macro(rec, 7, Keys{0x1E61, ctrl_y_key}));
+    ASSERT_TRUE(install_saved_macro(rec, 7, Keys{0x1E61, key::ctrl_y}));
     EXPECT_EQ(saved_macro_keys(rec, 7), (Keys{0x1E61, 0xFF07}));
     // only the last key is replaced
-    ASSERT_TRUE(install_saved_macro(rec, 7, Keys{ctrl_y_key, 0x1E61}));
-    EXPECT_EQ(saved_macro_keys(rec, 7), (Keys{ctrl_y_key, 0x1E61}));
+    ASSERT_TRUE(install_saved_macro(rec, 7, Keys{key::ctrl_y, 0x1E61}));
+    EXPECT_EQ(saved_macro_keys(rec, 7), (Keys{key::ctrl_y, 0x1E61}));
 }
 
 TEST_F(SavedMacros, RoomCountsTheOldMacroOfTheSlot) {

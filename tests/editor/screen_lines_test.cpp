@@ -104,7 +104,7 @@ TEST_F(ScreenLines, MessagesBeforeTheScreenGoToTheConsole) {
 TEST_F(ScreenLines, StatusIndicatorsShowTheToggles) {
     ed().toggles.insert = true;
     ed().toggles.word_wrap = true;
-    ed().toggles.enter_mode = 2;
+    ed().toggles.enter_mode = EnterMode::add_at_indent;
     ed().toggles.alt_numpad = false;
     open({"x"});
     EXPECT_EQ(chars(22, 60, 10), std::string("  ") + char(ed().defaults.fill_char()) + "   xWI ");
@@ -144,7 +144,7 @@ TEST_F(ScreenLines, RulerShowsTheScaleTheStopsAndTheCursorColumn) {
     EXPECT_EQ(chars(24, 70, 1), "7");
     // The cursor is on column 1: that cell is reversed.
     EXPECT_EQ(attr(24, 1), 0x71);
-    file().cursor_col = 10;
+    file().cursor_col = ScreenColumn{10};
     refresh_screen(ed());
     EXPECT_EQ(attr(24, 1), 0x17);
     EXPECT_EQ(attr(24, 10), 0x71);
@@ -153,7 +153,7 @@ TEST_F(ScreenLines, RulerShowsTheScaleTheStopsAndTheCursorColumn) {
 
 TEST_F(ScreenLines, RulerScrollsWithTheWindowAndShowsTwoDigitTens) {
     open({"x"});
-    file().cursor_col = 100;  // scroll so that column 100 shows
+    file().cursor_col = ScreenColumn{100};  // scroll so that column 100 shows
     refresh_screen(ed());
     const int hs = file().hscroll;
     EXPECT_EQ(chars(24, 99 - hs, 2), "10");
@@ -170,7 +170,7 @@ TEST_F(ScreenLines, BareRulerLeavesOutTheStops) {
 
 TEST_F(ScreenLines, BannerStandsOnTheFirstRowUntilDismissed) {
     EXPECT_EQ(startup_banner().size(), 77u);
-    h.ed->defaults.set_screen_mode(0);
+    h.ed->defaults.set_display_mode(DisplayMode::direct);
     ASSERT_TRUE(init_screen(*h.ed));
     h.add_file("A.TXT", {"x"});
     open_edit_screen(ed());

@@ -40,9 +40,9 @@ TEST_F(Panels, DamagedPanelEndsWithoutReadingPastItsBytes) {
 
 TEST_F(Panels, MenusGoLeftWhenTheCursorIsRightOfTheMiddle) {
     open({"x"});
-    file().cursor_col = 39;
+    file().cursor_col = ScreenColumn{39};
     EXPECT_EQ(menu_origin(ed(), 28), (ScreenPos{2, 50}));
-    file().cursor_col = 40;
+    file().cursor_col = ScreenColumn{40};
     EXPECT_EQ(menu_origin(ed(), 28), (ScreenPos{2, 2}));
 }
 
@@ -81,7 +81,7 @@ TEST_F(Panels, RestoringARegionBringsBackCharactersAndAttributes) {
 
 TEST_F(Panels, CrosshairsReverseTheCursorRowAndColumnAndRestoreThem) {
     open({"x"});
-    file().cursor_col = 10;
+    file().cursor_col = ScreenColumn{10};
     refresh_screen(ed());
     const platform::CellScreen before = h.screen();
     reverse_crosshairs(ed());

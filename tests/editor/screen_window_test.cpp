@@ -27,7 +27,7 @@ TEST_F(TextWindow, LinesMarkedAsWholeLinesAreReversed) {
     open({"one", "two", "three"});
     ed().mark.type = MarkType::lines;
     ed().mark.complete = true;
-    ed().mark.start = {h.line(2), 1};
+    ed().mark.start = {h.line(2), TextColumn{1}};
     ed().mark.end = {h.line(3), end_of_line_column};
     redraw_window(ed());
     EXPECT_EQ(attr(2, 1), 0x17);
@@ -41,8 +41,8 @@ TEST_F(TextWindow, BlockMarkCoversItsColumnsOnEachLine) {
     open({"abcdefghij", "abcdefghij", "abcdefghij"});
     ed().mark.type = MarkType::block;
     ed().mark.complete = true;
-    ed().mark.start = {h.line(1), 3};
-    ed().mark.end = {h.line(2), 5};
+    ed().mark.start = {h.line(1), TextColumn{3}};
+    ed().mark.end = {h.line(2), TextColumn{5}};
     redraw_window(ed());
     for (int row : {2, 3}) {
         EXPECT_EQ(attr(row, 2), 0x17);
@@ -58,8 +58,8 @@ TEST_F(TextWindow, StringMarkRunsFromItsStartAcrossLinesToItsEnd) {
     open({"abcdefghij", "abcdefghij", "abcdefghij"});
     ed().mark.type = MarkType::string;
     ed().mark.complete = true;
-    ed().mark.start = {h.line(1), 8};
-    ed().mark.end = {h.line(3), 2};
+    ed().mark.start = {h.line(1), TextColumn{8}};
+    ed().mark.end = {h.line(3), TextColumn{2}};
     redraw_window(ed());
     EXPECT_EQ(attr(2, 7), 0x17);
     EXPECT_EQ(attr(2, 8), 0x71);
@@ -84,7 +84,7 @@ TEST_F(TextWindow, PrinterMarkersColourTheirCharacterAndBlinkInsideTheMark) {
 
     ed().mark.type = MarkType::lines;
     ed().mark.complete = true;
-    ed().mark.start = {h.line(1), 1};
+    ed().mark.start = {h.line(1), TextColumn{1}};
     ed().mark.end = {h.line(1), end_of_line_column};
     redraw_window(ed());
     EXPECT_EQ(attr(2, 1), 0xC8);
@@ -120,29 +120,29 @@ TEST_F(TextWindow, HorizontalScrollFollowsTheCursorInStepsOfTheDisplacement) {
     open({std::string(100, 'a') + "end"});
     RecordView r = ed().lines[h.line(1)];
     for (int c = 1; c <= 103; ++c)
-        r.at(c) = static_cast<std::uint8_t>('0' + c % 10);
-    file().cursor_col = 79;  // text column 79, just right of the window
+        r.at(TextColumn{c}) = static_cast<std::uint8_t>('0' + c % 10);
+    file().cursor_col = ScreenColumn{79};  // text column 79, just right of the window
     refresh_screen(ed());
     EXPECT_EQ(file().hscroll, 3);
-    EXPECT_EQ(file().cursor_col, 76);
+    EXPECT_EQ(file().cursor_col, ScreenColumn{76});
     EXPECT_EQ(chars(2, 1, 3), "456");           // text columns 4..
     EXPECT_EQ(chars(2, 78, 1), "1");            // ..81
     EXPECT_EQ(chars(1, 1, 3), "\xC3\xC4\xC4");  // special lines keep their first column
     EXPECT_EQ(h.screen().cursor_col, 76);
 
-    file().cursor_col = 0;  // text column 3: back to the start
+    file().cursor_col = ScreenColumn{0};  // text column 3: back to the start
     refresh_screen(ed());
     EXPECT_EQ(file().hscroll, 0);
-    EXPECT_EQ(file().cursor_col, 3);
+    EXPECT_EQ(file().cursor_col, ScreenColumn{3});
     EXPECT_EQ(chars(2, 1, 3), "123");
 }
 
 TEST_F(TextWindow, HorizontalScrollStopsAtTheEndOfTheTextField) {
     open({"x"});
-    file().cursor_col = 200;
+    file().cursor_col = ScreenColumn{200};
     refresh_screen(ed());
     EXPECT_EQ(file().hscroll, 111 - 78);
-    EXPECT_EQ(file().cursor_col, 78);
+    EXPECT_EQ(file().cursor_col, ScreenColumn{78});
 }
 
 TEST_F(TextWindow, CursorStaysBetweenStartAndEnd) {

@@ -1,16 +1,15 @@
 // Starting the editor: what it says on the console before the screen exists, and how it ends
 // on bad input.
 #include "editor/core/startup.h"
-#include "app/command_table.h"
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "tests/support/editor_harness.h"
 
 namespace kalmir {
 namespace {
 
-using testing::Machine;
+using testing::EditorHarness;
 using testing::TempDir;
 
 struct Run {
@@ -18,18 +17,17 @@ struct Run {
     std::string console;
 };
 
-Run start(Machine& m, std::vector<std::string> args) {
-    const CommandTable commands = build_command_table();
+Run start(EditorHarness& h, std::vector<std::string> args) {
     int rc = 0;
     try {
-        rc = run_kalmir(args, m.sys, commands);
+        rc = run_kalmir(args, h.sys, h.commands);
     } catch (const platform::InputExhausted&) {
     }
-    return {rc, m.console.stdout_bytes()};
+    return {rc, h.console.stdout_bytes()};
 }
 
 TEST(Startup, ConsoleMessages) {
-    TempDir dir;
+    TempDir dir(TempDir::Cwd::enter);
     dir.write("letter.txt", "Dear reader\r\n");
     dir.write("sub/x.txt", "x\r\n");
     struct Case {
@@ -51,16 +49,31 @@ TEST(Startup, ConsoleMessages) {
         {{"sub"}, "Access denied. Check specification.\r\n"},
     };
     for (const auto& c : cases) {
-        Machine m;
-        auto run = start(m, c.args);
+        EditorHarness h;
+        auto run = start(h, c.args);
         EXPECT_EQ(run.console, c.console) << (c.args.empty() ? "(none)" : c.args[0]);
         EXPECT_EQ(run.rc, 0);
     }
     EXPECT_EQ(dir.read("letter.txt"), "Dear reader\r\n") << "nothing is written";
 }
 
+TEST(Startup, DefaultsFilesAreFoundWhateverTheCaseTheirNamesAreTypedIn) {
+    TempDir dir(TempDir::Cwd::enter);
+    auto record = DefaultsRecord::factory();
+    std::string bytes(record.bytes().begin(), record.bytes().end());
+    dir.write("test.klm", bytes);
+    dir.write("Office.PRN", bytes);
+    for (const char* option : {"/ad-TEST", "/adefault-Test", "/pd-OFFICE", "/pdefault-office"}) {
+        EditorHarness h;
+        auto run = start(h, {option});
+        EXPECT_EQ(run.console, "... New File ...\r\n\r\n.... Reading File ....\r\n") << option;
+    }
+    EditorHarness h;
+    EXPECT_EQ(start(h, {"/ad-NOTHERE"}).console, "\r\n\r\n\r\nInput parameter error...\r\n");
+}
+
 TEST(Startup, MemorySettings) {
-    TempDir dir;
+    TempDir dir(TempDir::Cwd::enter);
     struct Case {
         const char* memory;
         int rc;
@@ -74,8 +87,8 @@ TEST(Startup, MemorySettings) {
     };
     for (const auto& c : cases) {
         ::setenv("KALMIR_MEMORY", c.memory, 1);
-        Machine m;
-        auto run = start(m, {});
+        EditorHarness h;
+        auto run = start(h, {});
         EXPECT_EQ(run.rc, c.rc) << c.memory;
         EXPECT_EQ(run.console, c.console) << c.memory;
     }
@@ -83,21 +96,21 @@ TEST(Startup, MemorySettings) {
 }
 
 TEST(Startup, TooLargeFileIsReadInPartAfterAKey) {
-    TempDir dir;
+    TempDir dir(TempDir::Cwd::enter);
     std::string big;
     for (int i = 0; i < 5000; ++i)
         big += "line " + std::to_string(i) + "\r\n";
     dir.write("big.txt", big);
     ::setenv("KALMIR_MEMORY", "200K", 1);
-    Machine m;
-    m.console.push_key(platform::KeyEvent{0x1E61, 0x1E});
-    auto run = start(m, {"big.txt"});
+    EditorHarness h;
+    h.type("a");
+    auto run = start(h, {"big.txt"});
     ::unsetenv("KALMIR_MEMORY");
     EXPECT_NE(
         run.console.find("File too large for buffer .....\r\nOnly reading part of file .....\r\n"
                          "Press a letter key to continue."),
         std::string::npos);
-    EXPECT_EQ(m.console.keys_left(), 0u) << "the key was taken";
+    EXPECT_EQ(h.console.keys_left(), 0u) << "the key was taken";
 }
 
 }  // namespace

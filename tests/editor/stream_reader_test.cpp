@@ -161,7 +161,7 @@ TEST(StreamReader, FromAndForInPages) {
     for (int i = 1; i <= 12; ++i)
         text += "p" + std::to_string(i) + "\r\n";
     ReaderSettings s;
-    s.unit = 'P';
+    s.unit = CountUnit::pages;
     s.page_text_lines = 4;  // pages: p1-p4, p5-p8, p9-p12
     s.from = 1;
     s.for_count = 1;
@@ -172,7 +172,7 @@ TEST(StreamReader, FromAndForInPages) {
         "b\r\n\xFF\x13h1\r\nh2\r\n\xFF\x14"
         "c\r\nd\r\ne\r\nf\r\n";
     s.from = 1;
-    s.for_count = 0xFFFF;
+    s.for_count = read_to_end;
     EXPECT_EQ(read(with_page, s), (Lines{"b", "<Begin Header Def.>", "h1", "h2",
                                          "<End Header Def.>", "c", "d", "e", "f"}));
     // an absolute User-Page 5 makes the next page page 5
@@ -206,8 +206,7 @@ TEST(StreamReader, ChunkBoundariesInsideEveryForm) {
         "\xFF\x01",
         "\xFF\x13",
         "\x0C",
-        "\xFF"
-        "b",
+        "\377b",
         "\t",
         "\n",
     };
@@ -219,9 +218,10 @@ TEST(StreamReader, ChunkBoundariesInsideEveryForm) {
         for (int shift = 0; shift < 8; ++shift) {
             // lines of 9 bytes; the form starts at a line start near 1024 - 4 + shift
             std::string text;
-            while (text.size() < static_cast<std::size_t>(1024 - 4 + shift))
+            const std::size_t form_at = 1024 - 4 + static_cast<std::size_t>(shift);
+            while (text.size() < form_at)
                 text += "abcdefg\r\n";
-            text.resize(static_cast<std::size_t>(1024 - 4 + shift));
+            text.resize(form_at);
             text += form + "tail\r\n" + std::string(300, 'z') + "\r\n";
             SCOPED_TRACE(::testing::PrintToString(form) + " shift " + std::to_string(shift));
             auto a = read_bytes(text, g, small);

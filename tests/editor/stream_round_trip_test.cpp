@@ -19,6 +19,11 @@ std::uint8_t random_text_byte(std::mt19937& rng) {
     return static_cast<std::uint8_t>(0x20 + rng() % 95);
 }
 
+// A number from 0 to n - 1.
+int below(std::mt19937& rng, int n) {
+    return static_cast<int>(rng() % static_cast<unsigned>(n));
+}
+
 std::vector<std::vector<std::uint8_t>> generate(std::mt19937& rng, const Geometry& g, int count) {
     std::vector<std::vector<std::uint8_t>> out;
     for (int i = 0; i < count; ++i) {
@@ -33,17 +38,16 @@ std::vector<std::vector<std::uint8_t>> generate(std::mt19937& rng, const Geometr
                            static_cast<std::uint16_t>(rng() % 1000));
             make_special(r, static_cast<SpecialLineType>(type));
         } else {
-            int len = kind < 3 ? 0 : static_cast<int>(rng() % (g.text_capacity + 1));
+            int len = kind < 3 ? 0 : below(rng, g.text_capacity + 1);
             for (int c = 1; c <= len; ++c)
-                r.at(c) = random_text_byte(rng);
+                r.at(TextColumn{c}) = random_text_byte(rng);
             recompute_text_length(r);
             len = r.text_length();
-            int markers =
-                g.markers_per_line ? static_cast<int>(rng() % (g.markers_per_line + 1)) : 0;
+            int markers = g.markers_per_line ? below(rng, g.markers_per_line + 1) : 0;
             if (rng() % 3) markers = 0;
             std::vector<int> cols;
             for (int k = 0; k < markers; ++k)
-                cols.push_back(len ? 1 + static_cast<int>(rng() % len) : 1);
+                cols.push_back(len ? 1 + below(rng, len) : 1);
             std::sort(cols.begin(), cols.end());
             for (int col : cols)
                 add_marker(
@@ -94,7 +98,7 @@ TEST(StreamWriter, FormsOfEachKindOfLine) {
     };
     auto text = [](RecordView r, std::string_view s) {
         for (std::size_t i = 0; i < s.size(); ++i)
-            r.at(static_cast<int>(i + 1)) = static_cast<std::uint8_t>(s[i]);
+            r.at(TextColumn{static_cast<int>(i + 1)}) = static_cast<std::uint8_t>(s[i]);
         recompute_text_length(r);
     };
     EXPECT_EQ(stream_of([](RecordView) {}), "\r\n");

@@ -29,7 +29,8 @@ struct Read {
 
 inline Read read_bytes(std::string_view bytes, const Geometry& g, ReaderSettings s = {},
                        std::size_t limit = SIZE_MAX) {
-    static const std::uint8_t default_stops[] = {5, 15, 35, 55, 74};
+    static const TextColumn default_stops[] = {TextColumn{5}, TextColumn{15}, TextColumn{35},
+                                               TextColumn{55}, TextColumn{74}};
     if (s.tab_stops.empty()) s.tab_stops = default_stops;
     MemorySource src({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     VectorSink sink(limit);

@@ -25,7 +25,8 @@ class DatabaseIndexTest : public ::testing::Test {
     static std::string entries(int count) {
         std::string out;
         for (int i = 0; i < count; ++i) {
-            out += entry(std::string{char('A' + i / 26 % 26), char('A' + i % 26)}, i + 1);
+            out += entry(std::string{char('A' + i / 26 % 26), char('A' + i % 26)},
+                         static_cast<std::uint16_t>(i + 1));
         }
         return out;
     }

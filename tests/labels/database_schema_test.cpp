@@ -64,7 +64,8 @@ TEST(ReadHeader, DefaultPositionsRunDownTwoColumns) {
     DatabaseSchema s;
     ASSERT_EQ(read_text(fields_text(45), s), db_result::ok);
     struct Expect {
-        int field, row, col;
+        std::size_t field;
+        int row, col;
     } expected[] = {{0, 3, 14}, {20, 23, 14}, {21, 3, 54}, {41, 23, 54}, {42, 3, 54}, {44, 5, 54}};
     for (auto e : expected) {
         EXPECT_EQ(s.field_rows[e.field], e.row) << e.field;

@@ -126,6 +126,37 @@ TEST_F(DatabaseTest, OpenFailuresShowTheirMessages) {
     EXPECT_FALSE(data_not_opened_message.clear_row_first);
 }
 
+TEST_F(DatabaseTest, FilesThatAreNotRegularFilesAreNotOpened) {
+    // A FIFO would wait for a writer for ever, /dev/zero would be read for ever.
+    std::string base = copy_fixture("PEOPLE");
+    struct Case {
+        const char* ext;
+        bool fifo;
+        int result;
+    } cases[] = {
+        {".HDR", true, db_result::header_not_opened},
+        {".HDR", false, db_result::header_not_opened},
+        {".INX", true, db_result::index_not_opened},
+        {".DTA", false, db_result::data_not_opened},
+    };
+    for (const auto& c : cases) {
+        TempDir other;
+        for (const char* ext : {".HDR", ".DTA", ".INX"}) {
+            auto target = other.path() / (std::string("P") + ext);
+            if (std::string(ext) != c.ext)
+                std::filesystem::copy_file(base + ext, target);
+            else if (c.fifo)
+                ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+            else
+                std::filesystem::create_symlink("/dev/zero", target);
+        }
+        messages.shown.clear();
+        EXPECT_EQ(db.open_database(other.base("P")), c.result) << c.ext << c.fifo;
+        EXPECT_EQ(messages.shown.size(), 1u) << c.ext << c.fifo;
+        EXPECT_FALSE(db.is_open());
+    }
+}
+
 TEST_F(DatabaseTest, HeaderProblemsShowNothing) {
     for (std::string header : {"A\r\n0\r\n", "A\r\n1666\r\n"}) {
         messages.shown.clear();

@@ -133,18 +133,16 @@ TEST(LabelSetupFile, ImageOfACommaDelimitedSetupByteForByte) {
     s.placement_mode = 'A';
     s.output_kind = 'F';
     s.selection_mode = 'S';  // not written for a text source
-    const Bytes expected =
-        {
-            0x7F, 1,   0,   1,   0,   0,   0,   2,   0,  3, 0, 'A', 'B', 0,    // one used field
-            0,    0,                                                           // no text entries
-            2,    0,   0,   0,   2,   0,   ',', ';', 1,  0, 3, 0,   ',', ';',  // punctuation, array
-                                                                               // after each
-            1,    0,   99,  0,   6,   0,   30,  0,   30, 0, 0, 0,   2,   0,   1,
-            0,    3,   0,   0,   0,   29,  0,   2,   0,            // copies
-            'N',  'D', 'A', 'N', 2,   0,   0,   0,   5,  0, 0, 0,  // rows 1-3: r = 2, three shifts
-            2,    0,   'X', 0,   1,   0,   0,   1,   0,  0, 1, 0,   0,   1,   0,
-            0,    1,   0,   0,   'A', 'F',  // the file ends after step 11
-        };
+    const Bytes expected = {
+        0x7F, 1, 0, 1, 0, 0, 0, 2, 0, 3, 0, 'A', 'B', 0,   // one used field
+        0, 0,                                              // no text entries
+        2, 0, 0, 0, 2, 0, ',', ';', 1, 0, 3, 0, ',', ';',  // punctuation, array
+                                                           // after each
+        1, 0, 99, 0, 6, 0, 30, 0, 30, 0, 0, 0, 2, 0, 1, 0, 3, 0, 0, 0, 29, 0, 2, 0,  // copies
+        'N', 'D', 'A', 'N', 2, 0, 0, 0, 5, 0, 0, 0,  // rows 1-3: r = 2, three shifts
+        2, 0, 'X', 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 'A',
+        'F',  // the file ends after step 11
+    };
     EXPECT_EQ(label_setup_bytes(s), expected);
 }
 

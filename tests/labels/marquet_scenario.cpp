@@ -16,6 +16,27 @@
 #include "platform/virtual_console.h"
 
 namespace marquet::testing {
+namespace {
+
+// The scenario's clock: always the same moment, and pauses take no time. Once the keys have
+// run out, pauses add up: a program that goes on pausing for a minute of them (retrying a
+// printer that never comes back) ends the run as one waiting for a key does.
+class ScenarioClock : public platform::FixedClock {
+  public:
+    explicit ScenarioClock(const platform::VirtualConsole& console)
+        : FixedClock(platform::DosDateTime{}), console_(console) {}
+    void sleep(std::chrono::milliseconds pause) override {
+        if (console_.keys_left() > 0) return;
+        idle_ += pause;
+        if (idle_ > std::chrono::minutes(1)) throw platform::InputExhausted{};
+    }
+
+  private:
+    const platform::VirtualConsole& console_;
+    std::chrono::milliseconds idle_{0};
+};
+
+}  // namespace
 
 std::string ScenarioResult::line(int r) const {
     std::string text = row(r);
@@ -35,19 +56,8 @@ bool ScenarioResult::shows(std::string_view text) const {
     return screen.text().find(text) != std::string::npos;
 }
 
-MarquetScenario::MarquetScenario() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "marquet_XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test directory");
-    dir_ = pattern;
-    old_cwd_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-}
-
-MarquetScenario::~MarquetScenario() {
-    std::error_code ec;
-    std::filesystem::current_path(old_cwd_, ec);
-    std::filesystem::remove_all(dir_, ec);
-}
+MarquetScenario::MarquetScenario() = default;
+MarquetScenario::~MarquetScenario() = default;
 
 void MarquetScenario::write_file(const std::string& name, std::string_view bytes) const {
     std::filesystem::create_directories((dir_ / name).parent_path());
@@ -72,7 +82,8 @@ ScenarioResult MarquetScenario::run() {
     platform::DosFileSystem files{platform::DriveTable()};
     platform::CapturePrinter printer;
     printer.fail_next(printer_failures);
-    platform::FixedClock clock{platform::DosDateTime{}};
+    printer.fail_hand_overs(hand_over_failures);
+    ScenarioClock clock{console};
     platform::SystemShell shell;
     platform::Services services{console, files, printer, clock, shell};
 
@@ -85,6 +96,8 @@ ScenarioResult MarquetScenario::run() {
     result.screen = console.screen();
     result.stdout_bytes = console.stdout_bytes();
     result.printed.assign(printer.bytes().begin(), printer.bytes().end());
+    result.print_jobs = printer.jobs();
+    result.abandoned_jobs = printer.abandoned();
     result.beeps = console.beeps();
     result.border = console.border();
     // MARQUET_SCENARIO_DUMP=1 shows the last screen of every scenario, for a look at it.

@@ -12,6 +12,7 @@
 
 #include "labels/marquet_program.h"
 #include "platform/cell_screen.h"
+#include "tests/support/temp_dir.h"
 
 namespace marquet::testing {
 
@@ -20,6 +21,8 @@ struct ScenarioResult {
     platform::CellScreen screen;
     std::string stdout_bytes;
     std::string printed;
+    int print_jobs = 0;      // runs handed over
+    int abandoned_jobs = 0;  // runs given up
     int beeps = 0;
     std::uint8_t border = 0;
 
@@ -41,7 +44,8 @@ class MarquetScenario : public ::testing::Test {
     // Everything is set before run(); run() may be called once per test.
     std::vector<std::string> args;
     std::string keys;
-    int printer_failures = 0;
+    int printer_failures = 0;    // offers the printer refuses
+    int hand_over_failures = 0;  // hand-overs that fail (a print command that fails)
     bool colour_adapter = true;
     std::uint64_t memory = default_memory_bytes;
 
@@ -53,8 +57,8 @@ class MarquetScenario : public ::testing::Test {
     ScenarioResult run();
 
   private:
-    std::filesystem::path dir_;
-    std::filesystem::path old_cwd_;
+    test_support::TempDir temp_{test_support::TempDir::Cwd::enter, "marquet"};
+    std::filesystem::path dir_ = temp_.path();
 };
 
 }  // namespace marquet::testing

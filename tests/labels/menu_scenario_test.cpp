@@ -1,4 +1,5 @@
-// Scenarios of the function selection menu, the help screens and the escape codes.
+// Scenarios of the function selection menu and the escape codes (attributes and the
+// cursor, which scenario folders do not check; the help pages are scenario folders).
 #include <gtest/gtest.h>
 
 #include "marquet_scenario.h"
@@ -34,47 +35,6 @@ TEST_F(Menu, OtherKeysAreIgnoredAndF5F6RedrawTheMenu) {
     keys = "Space a Enter F5 F6 Alt-X F4";
     auto r = run();
     EXPECT_EQ(r.exit_code, 0);
-}
-
-TEST_F(Menu, PositioningAndPrintingSayTheyAreNotYetAvailable) {
-    keys = "Space F9";
-    auto r = run();
-    EXPECT_TRUE(r.shows("This function is not yet available.  Press a key to continue."));
-    keys = "Space F10 Enter";
-    r = run();
-    EXPECT_FALSE(r.shows("not yet available"));
-    EXPECT_TRUE(r.shows("MARQUETO Function Selection Menu"));
-}
-
-class Help : public testing::MarquetScenario {};
-
-TEST_F(Help, PagesInTurnAndEscReturns) {
-    keys = "Space F1";
-    auto r = run();
-    EXPECT_EQ(r.line(0), std::string(33, ' ') + "MARQUETO HELP");
-    EXPECT_EQ(r.line(23), std::string(22, ' ') + "Press F10 to go to next HELP screen,");
-    EXPECT_EQ(r.line(24), std::string(23, ' ') + "Press Esc to return to Main Menu.");
-    EXPECT_TRUE(r.shows("(1) F2 - Recall previous default setup."));
-    EXPECT_TRUE(r.shows("(6) F3 - Save new defaults if you plan to use this setup again."));
-    EXPECT_TRUE(r.shows("MARQUET a:klm_helpfol.lbl"));
-    EXPECT_TRUE(r.shows("/GREEN, /BIOS, and /ANSI"));
-
-    keys = "Space F1 F10";
-    r = run();
-    EXPECT_TRUE(r.shows("Simple method"));
-    EXPECT_TRUE(r.shows("!=  not equal"));
-
-    keys = "Space F1 F10 x F1";  // other keys are ignored
-    r = run();
-    EXPECT_TRUE(r.shows("Shift S  select the previous field"));
-
-    keys = "Space F1 F10 F10 F10";
-    r = run();
-    EXPECT_TRUE(r.shows("(1) F2 - Recall previous default setup."));
-
-    keys = "Space F1 F10 Esc";
-    r = run();
-    EXPECT_TRUE(r.shows("MARQUETO Function Selection Menu"));
 }
 
 class EscapeCodes : public testing::MarquetScenario {};

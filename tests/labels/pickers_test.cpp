@@ -18,8 +18,8 @@ struct GridCase {
 TEST(ListGrid, AsNearSquareAsTheColumnsAllow) {
     const GridCase cases[] = {
         {147, 8, 7, 7, 21, 4, 2},  // a full list of setup files
-        {10, 8, 7, 4, 3, 19, 11}, {1, 8, 7, 1, 1, 34, 12},    {9, 8, 7, 3, 3, 24, 11},
-        {30, 12, 5, 5, 6, 4, 9},                               // max columns bind before the square
+        {10, 8, 7, 4, 3, 19, 11}, {1, 8, 7, 1, 1, 34, 12},
+        {9, 8, 7, 3, 3, 24, 11},  {30, 12, 5, 5, 6, 4, 9},     // max columns bind before the square
         {5, 8, 2, 2, 3, 29, 11},  {200, 8, 50, 7, 29, 4, -2},  // more than fits: the widest grid
                                                                // the screen holds
     };

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ansi_output.h"
 #include "ui_fixture.h"
 
 namespace marquet {
@@ -36,15 +35,6 @@ TEST(Attributes, NormalDependsOnAdapterAndGreenOption) {
     EXPECT_EQ(normal_attribute(true, true), 0x07);
     EXPECT_EQ(normal_attribute(false, false), 0x07);
     EXPECT_EQ(normal_attribute(false, true), 0x07);
-}
-
-TEST(AnsiOutput, ColourSequenceMapsAdapterColours) {
-    EXPECT_EQ(platform::ansi_attribute_sequence(0x17), "\x1b[0;37;44m");
-    EXPECT_EQ(platform::ansi_attribute_sequence(0x1F), "\x1b[0;37;44;1m");
-    EXPECT_EQ(platform::ansi_attribute_sequence(0x70), "\x1b[0;30;47m");
-    EXPECT_EQ(platform::ansi_attribute_sequence(0x9E), "\x1b[0;33;44;1;5m");
-    EXPECT_EQ(platform::ansi_cursor_sequence(0, 0), "\x1b[01;01H");
-    EXPECT_EQ(platform::ansi_cursor_sequence(24, 79), "\x1b[25;80H");
 }
 
 class DirectScreen : public UiTest {};
@@ -123,12 +113,13 @@ class AnsiScreen : public UiTest {
     AnsiScreen() : UiTest(OutputMode::ansi) {}
 };
 
-TEST_F(AnsiScreen, OneColourSequencePerRunOfEqualAttributes) {
+TEST_F(AnsiScreen, OneColourSequencePerRunOfEqualAttributesAndNoCursorWhereTheTextGoesOn) {
     ui.screen.put_text("ab", 2, 3, 0x17);
     ui.screen.put_text("c", 2, 5, 0x17);
     ui.screen.put_text("d", 2, 6, 0x1F);
+    ui.screen.put_text("ef", 2, 79, 0x1F);  // goes on in the next row
     EXPECT_EQ(console.stdout_bytes(),
-              "\x1b[03;04H\x1b[0;37;44ma\x1b[03;05Hb\x1b[03;06Hc\x1b[03;07H\x1b[0;37;44;1md");
+              "\x1b[0;37;44m\x1b[03;04Habc\x1b[0;37;44;1md\x1b[03;80He\x1b[04;01Hf");
 }
 
 TEST_F(AnsiScreen, ClearingUsesTheDriverAndNeverWritesTheBottomRightCorner) {
@@ -141,7 +132,7 @@ TEST_F(AnsiScreen, ClearingUsesTheDriverAndNeverWritesTheBottomRightCorner) {
 
 TEST_F(AnsiScreen, ControlCharactersAreShownAsASquare) {
     ui.screen.put_text("\x1b\r", 0, 0, 0x17);
-    EXPECT_EQ(console.stdout_bytes(), "\x1b[01;01H\x1b[0;37;44m\xFE\x1b[01;02H\xFE");
+    EXPECT_EQ(console.stdout_bytes(), "\x1b[0;37;44m\x1b[01;01H\xFE\xFE");
 }
 
 TEST_F(AnsiScreen, NoCursorShapeIsSetAndTheCursorMovesByEscapeSequence) {

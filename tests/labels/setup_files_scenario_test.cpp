@@ -111,6 +111,26 @@ TEST_F(SetupFiles, AnAcceptedPathBecomesTheSetupDirectory) {
     EXPECT_EQ(saved.setup_dir, "C:\\LBL");
 }
 
+TEST_F(SetupFiles, PathsAndNamesTypedInAnotherCaseFindTheirFiles) {
+    std::filesystem::create_directory(dir() / "lbl");
+    LabelSetup old;
+    old.printer_setup_codes = "OLD CODES";
+    write_setup("lbl/OLD.LBL", old);
+    keys = R"(Space F3 Home F6 "C:\\LBL" Enter Enter "old" Enter F4)";
+    auto r = run();
+    ASSERT_EQ(r.exit_code, 0);
+    LabelSetup saved;
+    auto text = read_file("lbl/OLD.LBL");
+    ASSERT_EQ(read_label_setup(std::vector<std::uint8_t>(text.begin(), text.end()), saved), 0);
+    EXPECT_EQ(saved.setup_name, "old");
+    EXPECT_FALSE(file_exists("lbl/old.lbl")) << "written over, not beside";
+
+    write_setup("lbl/OLD.LBL", old);
+    keys = R"(Space F2 Home F6 "C:\\LBL" Enter Enter F7)";
+    r = run();
+    EXPECT_EQ(r.text_at(17, 5), "OLD CODES");
+}
+
 TEST_F(SetupFiles, LoadingAChosenFile) {
     LabelSetup a;
     a.printer_setup_codes = "FROM A";

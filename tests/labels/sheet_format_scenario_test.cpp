@@ -193,6 +193,33 @@ TEST_F(MeasuringSheet, EscGivesUpWhileThePrinterIsNotReady) {
     auto r = run();
     EXPECT_TRUE(r.printed.empty());
     EXPECT_TRUE(r.shows("of the next label. (max 22 - min 6)"));
+    EXPECT_EQ(r.abandoned_jobs, 1);
+}
+
+TEST_F(MeasuringSheet, AFailingHandOverIsAPrinterThatIsOff) {
+    // A print command that ends with a failing status: the sheet is not printed.
+    hand_over_failures = 1000;
+    keys = R"(Space F8 1 Enter 1 Enter "?" Space)";
+    auto r = run();
+    EXPECT_EQ(r.text_at(20, 25), "Make sure your printer is on.");
+    EXPECT_EQ(r.text_at(21, 25), "(Press Esc to stop printing.)");
+    EXPECT_FALSE(r.shows("Press any key to continue ..."));
+    EXPECT_EQ(r.print_jobs, 0);
+    // The Esc gives up the run, and is not taken as the answer to the next question.
+    keys += " Esc";
+    r = run();
+    EXPECT_TRUE(r.shows("of the next label. (max 22 - min 6)"));
+    EXPECT_FALSE(r.shows("Press any key to continue ..."));
+    EXPECT_EQ(r.print_jobs, 0);
+    EXPECT_EQ(r.abandoned_jobs, 1);
+
+    // It is tried again until it works.
+    hand_over_failures = 2;
+    keys = R"(Space F8 1 Enter 1 Enter "?" Space)";
+    r = run();
+    EXPECT_EQ(r.text_at(20, 25), "Press any key to continue ...");
+    EXPECT_EQ(r.text_at(21, 25), "");
+    EXPECT_EQ(r.print_jobs, 1);
 }
 
 }  // namespace

@@ -99,6 +99,17 @@ TEST_F(StartUp, ASetupFileNamedOnTheCommandLineIsLoaded) {
     EXPECT_EQ(r.line(17), "     FROM-FILE");
 }
 
+TEST_F(StartUp, TheSetupFileIsFoundWhateverTheCaseItIsTypedIn) {
+    LabelSetup s;
+    s.printer_setup_codes = "LOWER-CASE-FILE";
+    auto bytes = label_setup_bytes(s);
+    write_file("myset.lbl", std::string(bytes.begin(), bytes.end()));
+    args = {"/ansi", "MYSET.LBL"};
+    keys = "F7";
+    auto r = run();
+    EXPECT_EQ(r.line(17), "     LOWER-CASE-FILE");
+}
+
 TEST_F(StartUp, AnsiModeHasNoTitleBorderOrCursorShape) {
     args = {"/ansi/green"};
     keys = "";

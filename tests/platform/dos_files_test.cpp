@@ -10,29 +10,16 @@
 #include <fstream>
 
 #include "platform/memory_setting.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {
 
 class InTempDir : public ::testing::Test {
   protected:
-    void SetUp() override {
-        old_ = std::filesystem::current_path();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "dosfiles-XXXXXX").string();
-        dir_ = ::mkdtemp(tmpl.data());
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
-    void write(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(name).parent_path().empty()
-                                                ? "."
-                                                : std::filesystem::path(name).parent_path());
-        std::ofstream(name, std::ios::binary) << text;
-    }
-    std::filesystem::path old_, dir_;
+    void write(const std::string& name, const std::string& text) { temp_.write(name, text); }
+    test_support::TempDir temp_{test_support::TempDir::Cwd::enter, "dosfiles"};
+    std::filesystem::path dir_ = temp_.path();
 };
 
 TEST(DriveTable, MapsLettersAndSeparators) {
@@ -79,6 +66,67 @@ TEST_F(InTempDir, OpenReadWriteAndErrors) {
     EXPECT_EQ(fs.find("sub").value.attributes & dos_attr::directory, dos_attr::directory);
 }
 
+TEST_F(InTempDir, OnlyRegularFilesOpenOrAreCreated) {
+    DosFileSystem fs{DriveTable{}};
+    ASSERT_EQ(::mkfifo("pipe.klm", 0600), 0);
+    // A writer holds the FIFO open, so that even an open that waits for one returns.
+    int writer = ::open("pipe.klm", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.hdr");
+    for (const char* name : {"pipe.klm", "zero.hdr"}) {
+        for (auto mode : {OpenMode::read, OpenMode::write, OpenMode::read_write})
+            EXPECT_EQ(fs.open(name, mode).error, DosError::access_denied) << name;
+        EXPECT_EQ(fs.create(name).error, DosError::access_denied) << name;
+    }
+    ::close(writer);
+    // Without a writer (or reader) nothing waits either.
+    EXPECT_EQ(fs.open("pipe.klm", OpenMode::read).error, DosError::access_denied);
+    EXPECT_EQ(fs.create("pipe.klm").error, DosError::access_denied);
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe.klm")) << "nothing was replaced";
+
+    // Regular files, also through a link, open as before.
+    write("real.txt", "abc");
+    std::filesystem::create_symlink("real.txt", "link.txt");
+    auto opened = fs.open("link.txt", OpenMode::read);
+    ASSERT_TRUE(opened);
+    std::uint8_t buf[8];
+    EXPECT_EQ(opened.value.read(buf).value, 3u);
+    EXPECT_TRUE(fs.create("link.txt"));
+}
+
+TEST_F(InTempDir, NamesTypedInAnotherCaseFindTheFileOnDisk) {
+    write("myset.lbl", "1");
+    write("Data/People.HDR", "2");
+    write("twice/a.txt", "3");
+    write("twice/A.TXT", "4");
+    write("exact/Note.txt", "5");
+    write("exact/NOTE.TXT", "6");
+    std::filesystem::create_directory("drive_e");
+    write("drive_e/Sub/Deep.txt", "7");
+    DosFileSystem fs{DriveTable{"E=" + (dir_ / "drive_e").string()}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"MYSET.LBL", "myset.lbl"},
+        {"myset.lbl", "myset.lbl"},
+        {"DATA\\PEOPLE.hdr", "Data\\People.HDR"},
+        {"data/people.hdr", "Data/People.HDR"},
+        {"e:\\SUB\\DEEP.TXT", "e:\\Sub\\Deep.txt"},
+        {"E:sub\\deep.txt", "E:Sub\\Deep.txt"},
+        {"TWICE\\A.txt", "twice\\A.txt"},        // two candidates: kept as typed
+        {"EXACT\\NOTE.TXT", "exact\\NOTE.TXT"},  // the exact name comes first
+        {"NEW.LBL", "NEW.LBL"},                  // a new file keeps its case
+        {"DATA\\NEW.HDR", "Data\\NEW.HDR"},
+        {"NODIR\\PEOPLE.HDR", "NODIR\\PEOPLE.HDR"},
+        {"DATA\\*.HDR", "Data\\*.HDR"},
+        {"DATA\\..\\MYSET.LBL", "Data\\..\\myset.lbl"},
+        {"", ""},
+    };
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(fs.match_case(typed), expected) << typed;
+    std::string absolute = (dir_ / "DATA" / "PEOPLE.HDR").string();
+    EXPECT_EQ(fs.match_case(absolute), (dir_ / "Data" / "People.HDR").string());
+    EXPECT_TRUE(fs.open(fs.match_case("DATA\\PEOPLE.HDR"), OpenMode::read));
+}
+
 TEST_F(InTempDir, RenameRemoveAndFindAll) {
     DosFileSystem fs{DriveTable{}};
     write("one.LBL", "1");
@@ -123,6 +171,24 @@ TEST(MemorySetting, Parses) {
     EXPECT_EQ(parse_memory_size("lots"), std::nullopt);
     EXPECT_EQ(parse_memory_size("12Q"), std::nullopt);
     EXPECT_EQ(parse_memory_size("99999999999999999999G"), std::nullopt);
+}
+
+TEST(MemorySetting, UnsetMeansTheFallbackAndEverythingElseMustBeASize) {
+    const char* variable = "KALMIR_TEST_MEMORY";
+    ::unsetenv(variable);
+    auto unset = memory_setting(variable, 4096);
+    EXPECT_TRUE(unset.ok());
+    EXPECT_EQ(unset.bytes, 4096u);
+    ::setenv(variable, "64K", 1);
+    EXPECT_EQ(memory_setting(variable, 4096).bytes, 64u << 10);
+    for (const char* bad : {"-1", "garbage", "99999999999G", "", "64K "}) {
+        ::setenv(variable, bad, 1);
+        auto refused = memory_setting(variable, 4096);
+        EXPECT_FALSE(refused.ok()) << bad;
+        EXPECT_EQ(refused.error, "KALMIR_TEST_MEMORY must be a size such as 640K, 64M or 1G")
+            << bad;
+    }
+    ::unsetenv(variable);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace {
 // A small terminal that understands what the renderer sends, to check what a real one
 // would show.
 struct ReplayTerminal {
-    explicit ReplayTerminal(int rows)
-        : rows(rows),
-          chars(rows, std::u32string(80, U' ')),
-          sgr(rows, std::vector<std::string>(80)) {}
+    explicit ReplayTerminal(int row_count)
+        : rows(row_count),
+          chars(static_cast<std::size_t>(row_count), std::u32string(80, U' ')),
+          sgr(static_cast<std::size_t>(row_count), std::vector<std::string>(80)) {}
     int rows;
     std::vector<std::u32string> chars;
     std::vector<std::vector<std::string>> sgr;
@@ -23,6 +23,12 @@ struct ReplayTerminal {
     bool cursor_visible = true;
     int cursor_style = 0;
     std::string current_sgr;
+
+    char32_t char_at(int r, int c) const { return chars[index(r)][index(c)]; }
+    char32_t& char_at(int r, int c) { return chars[index(r)][index(c)]; }
+    const std::string& sgr_at(int r, int c) const { return sgr[index(r)][index(c)]; }
+    std::string& sgr_at(int r, int c) { return sgr[index(r)][index(c)]; }
+    static std::size_t index(int n) { return static_cast<std::size_t>(n); }
 
     void apply(std::string_view out) {
         std::size_t i = 0;
@@ -52,15 +58,15 @@ struct ReplayTerminal {
             }
             // One UTF-8 character.
             auto b = static_cast<unsigned char>(out[i]);
-            int len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-            char32_t ch = len == 1 ? b : b & (0x3F >> (len - 1));
-            for (int k = 1; k < len; ++k)
+            std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+            char32_t ch = len == 1 ? b : b & (0x3Fu >> (len - 1));
+            for (std::size_t k = 1; k < len; ++k)
                 ch = ch << 6 | (out[i + k] & 0x3F);
             i += len;
             ASSERT_LT(row, rows);
             ASSERT_LT(col, 80);
-            chars[row][col] = ch;
-            sgr[row][col] = current_sgr;
+            char_at(row, col) = ch;
+            sgr_at(row, col) = current_sgr;
             if (col < 79) ++col;
         }
     }
@@ -72,8 +78,8 @@ void expect_shows(const ReplayTerminal& t, const CellScreen& s, const FrameRende
         if (row == dropped) continue;
         int trow = dropped >= 0 && row > dropped ? row - 1 : row;
         for (int c = 0; c < screen_cols; ++c) {
-            ASSERT_EQ(t.chars[trow][c], cp437_to_unicode(s.at(row, c).ch)) << row << "," << c;
-            ASSERT_EQ(t.sgr[trow][c], r.attribute_sequence(s.at(row, c).attr));
+            ASSERT_EQ(t.char_at(trow, c), cp437_to_unicode(s.at(row, c).ch)) << row << "," << c;
+            ASSERT_EQ(t.sgr_at(trow, c), r.attribute_sequence(s.at(row, c).attr));
         }
     }
 }

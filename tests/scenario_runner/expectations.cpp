@@ -28,7 +28,8 @@ std::string right_trimmed(std::string s) {
 // Bytes as text a terminal can show: printable ASCII as is, the rest as \xNN, line ends kept.
 std::string escaped(const std::string& bytes) {
     std::string out;
-    for (unsigned char c : bytes) {
+    for (char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c == '\n' || (c >= 0x20 && c < 0x7F && c != '\\')) {
             out += static_cast<char>(c);
         } else {
@@ -90,6 +91,14 @@ std::vector<Mismatch> check_expectations(const fs::path& dir, const Outcome& out
             mismatches.push_back(
                 {"printer", line_diff(escaped(*printer), escaped(outcome.printer))});
     }
+    for (const auto& [name, content] : outcome.files_after) {
+        auto expected = read_file(dir / after_dir_name / name);
+        if (!content)
+            mismatches.push_back({"after/" + name, "  the file was not there after the run\n"});
+        else if (expected && *expected != *content)
+            mismatches.push_back(
+                {"after/" + name, line_diff(escaped(*expected), escaped(*content))});
+    }
     if (auto rc = read_file(dir / "rc")) {
         if (std::stoi(*rc) != outcome.exit_code)
             mismatches.push_back({"rc", "  expected " + right_trimmed(split_lines(*rc).at(0)) +
@@ -113,6 +122,9 @@ void update_expectations(const fs::path& dir, const Outcome& outcome) {
     if (fs::exists(dir / "out") && outcome.out) write_file(dir / "out", *outcome.out);
     if (fs::exists(dir / "printer")) write_file(dir / "printer", outcome.printer);
     if (fs::exists(dir / "rc")) write_file(dir / "rc", std::to_string(outcome.exit_code) + "\n");
+    for (const auto& [name, content] : outcome.files_after) {
+        if (content) write_file(dir / after_dir_name / name, *content);
+    }
 }
 
 }  // namespace scenario

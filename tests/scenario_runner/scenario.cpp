@@ -1,7 +1,6 @@
 #include "tests/scenario_runner/scenario.h"
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -11,10 +10,12 @@
 
 #include "app/command_table.h"
 #include "editor/core/startup.h"
+#include "labels/marquet_program.h"
 #include "platform/cp437.h"
 #include "platform/key_names.h"
 #include "platform/virtual_console.h"
 #include "tests/support/editor_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace scenario {
 namespace fs = std::filesystem;
@@ -32,39 +33,6 @@ class ScenarioConsole : public platform::VirtualConsole {
 
   private:
     std::string plain_;
-};
-
-// A scratch directory that removes itself.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "kalmir-scenario-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch directory");
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-// Runs in another directory and comes back.
-class WorkingDirectory {
-  public:
-    explicit WorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) {
-        fs::current_path(dir);
-    }
-    ~WorkingDirectory() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-    }
-
-  private:
-    fs::path previous_;
 };
 
 // Environment settings for the run, put back afterwards.
@@ -135,6 +103,39 @@ void capture_screen(const platform::CellScreen& screen, Outcome& outcome) {
     outcome.message = right_trimmed(platform::cp437_to_utf8(message));
 }
 
+// The program a folder runs: its "program" file names it, the editor when there is none.
+Program program_of(const fs::path& dir) {
+    auto text = read_file(dir / "program");
+    if (!text) return Program::kalmir;
+    std::istringstream in(*text);
+    std::string name;
+    in >> name;
+    if (name == "kalmir") return Program::kalmir;
+    if (name == "marquet") return Program::marquet;
+    throw std::runtime_error("program: unknown program " + name);
+}
+
+int run_program(Program program, const std::vector<std::string>& args, platform::Services& sys) {
+    if (program == Program::marquet) {
+        return marquet::run_marquet_with_memory_setting(sys, args);
+    }
+    const kalmir::CommandTable commands = kalmir::build_command_table();
+    return kalmir::run_kalmir(args, sys, commands);
+}
+
+// Every file of the folder's "after" tree as it is in the scratch directory after the run.
+std::map<std::string, std::optional<std::string>> files_after(const fs::path& dir,
+                                                              const fs::path& scratch) {
+    std::map<std::string, std::optional<std::string>> out;
+    if (!fs::is_directory(dir / after_dir_name)) return out;
+    for (const auto& entry : fs::recursive_directory_iterator(dir / after_dir_name)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = fs::relative(entry.path(), dir / after_dir_name).string();
+        out[name] = read_file(scratch / name);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> read_file(const fs::path& path) {
@@ -145,7 +146,9 @@ std::optional<std::string> read_file(const fs::path& path) {
     return s.str();
 }
 
-Outcome run_scenario(const fs::path& dir) {
+Outcome run_scenario(const fs::path& folder) {
+    // The run changes the working directory: the folder is named absolutely.
+    const fs::path dir = fs::absolute(folder);
     Outcome outcome;
     const auto keys_text = read_file(dir / "keys");
     if (!keys_text) {
@@ -153,8 +156,10 @@ Outcome run_scenario(const fs::path& dir) {
         return outcome;
     }
     try {
+        const Program program = program_of(dir);
         const std::vector<platform::KeyEvent> keys = platform::parse_keys(*keys_text);
-        ScratchDir scratch;
+        // the run's scratch directory, its current directory
+        test_support::TempDir scratch(test_support::TempDir::Cwd::enter, "kalmir-scenario");
         if (fs::is_directory(dir / "files"))
             fs::copy(dir / "files", scratch.path(), fs::copy_options::recursive);
         const auto in = read_file(dir / "in");
@@ -173,7 +178,6 @@ Outcome run_scenario(const fs::path& dir) {
             }
 
         EnvironmentSettings env(read_file(dir / "env").value_or(""));
-        WorkingDirectory cd(scratch.path());
         ScenarioConsole console;
         for (const auto& k : keys)
             console.push_key(k);
@@ -182,16 +186,17 @@ Outcome run_scenario(const fs::path& dir) {
         platform::FixedClock clock(kalmir::testing::test_moment());
         kalmir::testing::RecordingShell shell;
         platform::Services sys{console, files, printer, clock, shell};
-        const kalmir::CommandTable commands = kalmir::build_command_table();
         try {
-            outcome.exit_code = kalmir::run_kalmir(args, sys, commands);
+            outcome.exit_code = run_program(program, args, sys);
         } catch (const platform::InputExhausted&) {
-            // the keys ran out while the editor waited for the next one
+            // the keys ran out while the program waited for the next one
         }
         capture_screen(console.screen(), outcome);
         outcome.console = console_text(console.plain());
         outcome.printer.assign(printer.bytes().begin(), printer.bytes().end());
-        if (!edited.empty()) outcome.out = read_file(files.host_path(edited));
+        if (!edited.empty() && program == Program::kalmir)
+            outcome.out = read_file(files.host_path(edited));
+        outcome.files_after = files_after(dir, scratch.path());
     } catch (const std::exception& e) {
         outcome.error = e.what();
     }

@@ -1,8 +1,9 @@
 #pragma once
 // One scenario folder: the starting state it describes (keys, starting file, command line,
-// environment, extra files), the run of the real editor on the virtual console in a
-// scratch directory, and what the run left behind.
+// environment, extra files), the run of the real editor or label program on the virtual
+// console in a scratch directory, and what the run left behind.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,15 @@ struct Outcome {
     std::string console;  // DOS standard output outside the editing screen, UTF-8, LF ends
     std::string printer;  // the printed bytes
     std::optional<std::string> out;  // the edited file after the run, if it exists
-    std::string error;               // set when the run failed in a way no scenario expects
+    // The files the folder's "after" tree names, as the run left them (nullopt: missing).
+    std::map<std::string, std::optional<std::string>> files_after;
+    std::string error;  // set when the run failed in a way no scenario expects
 };
+
+enum class Program { kalmir, marquet };
+
+// The folder of files expected in the scratch directory after the run.
+inline constexpr const char* after_dir_name = "after";
 
 // Name of the starting file in the scratch directory (and the default command line).
 inline constexpr const char* in_file_name = "in.txt";

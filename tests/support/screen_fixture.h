@@ -1,11 +1,10 @@
 #pragma once
-// A fixture with the editing screen open on one file, in a display mode of the test's
-// choice.
+// A test fixture with the editing screen open on one file, in a display mode of the test's
+// choice, built on the one EditorHarness.
 #include <gtest/gtest.h>
 
 #include "editor/screen/screen.h"
 #include "tests/support/editor_harness.h"
-#include "tests/support/screen_cells.h"
 
 namespace kalmir::testing {
 
@@ -14,7 +13,7 @@ class ScreenFixture : public ::testing::Test {
     // Opens the editing screen on a file of these lines, banner already gone.
     void open(const std::vector<std::string>& lines, std::string name = "LETTER.TXT",
               DisplayMode mode = DisplayMode::direct) {
-        h.ed->defaults.set_screen_mode(static_cast<std::uint16_t>(mode));
+        h.ed->defaults.set_display_mode(mode);
         ASSERT_TRUE(init_screen(*h.ed));
         h.add_file(std::move(name), lines);
         open_edit_screen(*h.ed);
@@ -23,8 +22,8 @@ class ScreenFixture : public ::testing::Test {
     }
     Editor& ed() { return *h.ed; }
     FileState& file() { return h.ed->cur(); }
-    std::string chars(int row, int col, int n) const { return cell_chars(h.screen(), row, col, n); }
-    std::uint8_t attr(int row, int col) const { return cell_attr(h.screen(), row, col); }
+    std::string chars(int row, int col, int n) const { return h.cells(row, col, n); }
+    std::uint8_t attr(int row, int col) const { return h.screen().at(row, col).attr; }
 
     EditorHarness h;
 };

@@ -1,0 +1,36 @@
+#pragma once
+// PrintRequest: the print options one print runs with, as the print options panel leaves
+// them in the defaults record, plus how the print was started.
+#include <cstdint>
+#include <string>
+
+#include "editor/config/defaults_record.h"
+#include "editor/text/stream_reader.h"
+
+namespace kalmir {
+
+struct PrintRequest {
+    std::string input_file;             // blank: the file being edited (the internal file)
+    std::string output_file;            // blank: the printer
+    bool part = false;                  // part of the file rather than the whole
+    CountUnit unit = CountUnit::lines;  // of first and amount
+    std::uint16_t first = 0;            // first line or page, from 1; 0 the beginning
+    std::uint16_t amount = 0;           // lines or pages to print; 0 to the end
+    std::uint16_t copies = 1;
+    std::uint16_t left_spaces = 0;  // extra spaces at the left of every non-empty line
+    bool headers = true;            // headers and footers printed (else blank areas)
+    bool pause = false;             // pause at the end of each page
+    int spacing = 0;                // 0 single, 1 double, 2 triple
+    bool form_feed_at_end = false;
+    char temp_drive = 'A';  // drive of the temporary file of several copies
+    // Started by a program option: no "Align paper" prompts and no wait after the final
+    // message; a file on disk is then printed in the foreground as well.
+    bool startup = false;
+    // One record of a mail merge: Esc offers S to skip the rest of this record.
+    bool merge_record = false;
+};
+
+// The stored print options of the defaults record.
+PrintRequest request_from_defaults(const DefaultsRecord& defaults);
+
+}  // namespace kalmir

@@ -1,0 +1,27 @@
+// The DOS command processor: commands run through the user's shell with ordinary signal
+// handling, whatever the program ignores while it holds the terminal.
+#include "platform/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace platform {
+namespace {
+
+TEST(SystemShell, CommandsGetOrdinarySignalHandling) {
+    // SIGPIPE is bit 13, SIGXFSZ bit 25 of the ignored-signals mask.
+    const char* neither_ignored =
+        "mask=$(awk '/^SigIgn/ {print $2}' /proc/$$/status); "
+        "[ $(( 0x$mask & 0x1001000 )) -eq 0 ]";
+    SystemShell shell;
+    EXPECT_EQ(shell.run("exit 3"), 3);
+    auto old_pipe = std::signal(SIGPIPE, SIG_IGN);
+    auto old_fsize = std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_EQ(shell.run(neither_ignored), 0);
+    std::signal(SIGPIPE, old_pipe);
+    std::signal(SIGXFSZ, old_fsize);
+}
+
+}  // namespace
+}  // namespace platform
