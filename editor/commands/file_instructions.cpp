@@ -42,8 +42,10 @@ void check_source(const Editor& ed, const std::string& name) {
     if (found.value.size == 0) abort_to_loop(command_message::empty_file);
 }
 
-// The message of a read that kept what fitted, then the closing message.
+// The message of a read that kept what fitted, then the closing message (which replaces
+// ".. Reading file ..." for as long as a first message stays).
 void report_read(Editor& ed, const LoadResult& r) {
+    set_message_counter(ed, 0);
     if (r.status == LoadStatus::start_past_end) abort_to_loop(command_message::start_past_end);
     if (r.status == LoadStatus::dos_error || r.status == LoadStatus::no_room)
         abort_to_loop(command_message::access_denied);
@@ -113,6 +115,7 @@ void run_edit(Editor& ed, const instruction::FilePart& part) {
         present_screen(ed);
         r = load_file(ed, part_request(part));
     }
+    set_message_counter(ed, 0);
     // a read that failed added no file
     if (r.status == LoadStatus::start_past_end) abort_to_loop(command_message::start_past_end);
     if (r.status == LoadStatus::dos_error || r.status == LoadStatus::no_room)
