@@ -78,6 +78,8 @@ bool edit_command_line(Editor& ed, CommandLineSession& session) {
         draw_command_line(ed, text);
         const KeyCode k = out.key;
         if (out.result == FieldResult::escape) return false;
+        // the first key other than Esc takes the start-up banner away
+        if (ed.screen.banner_showing) dismiss_startup_banner(ed);
         if (out.result == FieldResult::accepted) {
             if (k == key::f10) return true;
             if (execute_command(ed, session) == Executed::replaying) return false;
