@@ -79,6 +79,9 @@ void run_get(Editor& ed, const instruction::FilePart& part) {
     const LoadResult r = load_file(ed, req);
     const auto added = static_cast<std::ptrdiff_t>(r.records);
     if (added > 0) {
+        // a mark below the cursor line moves down with its lines
+        for (std::ptrdiff_t i = 0; i < added; ++i)
+            ed.mark.record_inserted(req.insert_at);
         f.end += added;
         ed.files.shift_after(ed.files.current, added);
         f.modified = true;

@@ -8,9 +8,12 @@ bool ends_in_separator(std::string_view path) {
     return !path.empty() && (path.back() == '\\' || path.back() == '/' || path.back() == ':');
 }
 
+// A DOS name gets a backslash, a folder named the host's way (the installed help) a slash.
 std::string joined(std::string_view folder, std::string_view name) {
     std::string out(folder);
-    if (!out.empty() && !ends_in_separator(out)) out += '\\';
+    const bool host_path =
+        folder.find('/') != std::string_view::npos && folder.find('\\') == std::string_view::npos;
+    if (!out.empty() && !ends_in_separator(out)) out += host_path ? '/' : '\\';
     out += name;
     return out;
 }

@@ -50,6 +50,7 @@ void run_through_shell(Editor& ed, std::string_view command) {
     while (!line.empty() && line.back() == ' ')
         line.pop_back();
     close_edit_screen(ed);
+    ed.sys.console.write_stdout("\r\n");
     const ShellOutcome outcome = outcome_of(ed.sys.shell.run(line));
     if (outcome != ShellOutcome::not_started) {
         // the shell's own words about the command stay readable until a key is pressed
