@@ -14,6 +14,9 @@
 #include "bench/bench_document.h"
 #include "editor/commands/find_scan.h"
 #include "editor/commands/replace_sequence.h"
+#include "editor/core/edit_loop.h"
+#include "editor/screen/screen.h"
+#include "editor/state/line_ops.h"
 
 namespace {
 
@@ -111,6 +114,31 @@ void BM_ReplaceAllDirect(benchmark::State& state) {
     state.counters["replaced"] = static_cast<double>(replaced);
 }
 BENCHMARK(BM_ReplaceAllDirect)->Unit(benchmark::kMillisecond);
+
+// The same replace as the user makes it: Esc, "/the/THE/", Enter, x at the first question,
+// and the replay of its key sequence through the edit loop (every key dispatched, the
+// screen refreshed each turn) until "String not found". A fresh document each time.
+void BM_ReplaceAllThroughTheReplay(benchmark::State& state) {
+    std::int64_t bytes = static_cast<std::int64_t>(std::filesystem::file_size(document_path()));
+    const CommandTable commands = build_command_table();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = load_document();
+        init_screen(*doc->ed);
+        // an empty first line, so the first search starts before the first "the"
+        insert_line_below(*doc->ed, doc->ed->cur().first);
+        doc->type(R"(Esc "/the/THE/" Enter Wait x)");
+        state.ResumeTiming();
+        try {
+            edit_loop(*doc->ed, commands);
+        } catch (const platform::InputExhausted&) {
+        }
+        if (doc->ed->last_message.empty() && doc->message().find("String not found") != 0)
+            state.SkipWithError("the replace did not end with String not found");
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_ReplaceAllThroughTheReplay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // sed on the same file, output thrown away (so neither side writes a file).
 void BM_ReplaceAllSed(benchmark::State& state) {

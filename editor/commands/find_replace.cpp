@@ -25,20 +25,20 @@ TextPosition cursor_position(const Editor& ed) {
 }
 
 // The cursor on `column` of the placement's line, the window as placed; redrawn before
-// the next key.
-void apply_placement(Editor& ed, const WindowPlacement& w, TextColumn column) {
+// the next key unless a replace runs without asking (it is drawn when the replay ends).
+void apply_placement(Editor& ed, const WindowPlacement& w, TextColumn column, bool redraw = true) {
     FileState& f = ed.cur();
     f.window_top = w.window_top;
     f.cursor_row = w.cursor_row;
     f.set_text_column(column);
-    ed.screen.full_redraw = true;
+    if (redraw) ed.screen.full_redraw = true;
 }
 
 // One search from `from`; false when nothing was found.
-bool find_from(Editor& ed, const FindRequest& request, TextPosition from) {
+bool find_from(Editor& ed, const FindRequest& request, TextPosition from, bool redraw = true) {
     auto placed = find_and_place(ed.lines, extent_of_current(ed), request, from);
     if (!placed) return false;
-    apply_placement(ed, placed->window, placed->column);
+    apply_placement(ed, placed->window, placed->column, redraw);
     return true;
 }
 
@@ -46,8 +46,9 @@ bool find_from(Editor& ed, const FindRequest& request, TextPosition from) {
 void find_next(Editor& ed, CommandLineSession& session) {
     if (session.replace) {
         ReplaceRun& run = *session.replace;
-        if (!find_from(ed, run.request(), run.search_from(cursor_position(ed)))) {
+        if (!find_from(ed, run.request(), run.search_from(cursor_position(ed)), run.asking())) {
             session.replace.reset();
+            ed.screen.full_redraw = true;
             show_message(ed, command_message::string_not_found);
             return;
         }
