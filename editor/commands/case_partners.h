@@ -12,9 +12,10 @@ namespace kalmir {
 namespace detail {
 constexpr std::array<std::uint8_t, 256> make_case_partner_table() {
     std::array<std::uint8_t, 256> t{};
-    for (int c = 'A'; c <= 'Z'; ++c) {
-        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c + ('a' - 'A'));
-        t[static_cast<std::size_t>(c + ('a' - 'A'))] = static_cast<std::uint8_t>(c);
+    constexpr std::size_t to_lower = 'a' - 'A';
+    for (std::size_t c = 'A'; c <= 'Z'; ++c) {
+        t[c] = static_cast<std::uint8_t>(c + to_lower);
+        t[c + to_lower] = static_cast<std::uint8_t>(c);
     }
     struct Pair {
         std::uint8_t c, partner;

@@ -24,7 +24,7 @@ constexpr std::array<std::uint8_t, 256> make_commonness() {
     t[' '] = 255;
     constexpr std::string_view by_frequency = "etaoinshrdlcumwfgypbvkjxqz";
     for (std::size_t i = 0; i < by_frequency.size(); ++i) {
-        auto lower = static_cast<std::size_t>(by_frequency[i]);
+        auto lower = static_cast<std::size_t>(static_cast<unsigned char>(by_frequency[i]));
         t[lower] = static_cast<std::uint8_t>(200 - 7 * i);
         t[lower - ('a' - 'A')] = static_cast<std::uint8_t>(30 - i);
     }
