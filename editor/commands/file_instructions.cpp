@@ -52,6 +52,7 @@ void report_read(Editor& ed, const LoadResult& r) {
     if (r.status == LoadStatus::too_large) {
         ed.sys.console.beep();
         wait_after_message(ed, command_message::not_enough_memory_for_request);
+        set_message_counter(ed, 0);
     }
     show_message(ed, command_message::finished_reading);
 }
@@ -134,6 +135,7 @@ void run_edit(Editor& ed, const instruction::FilePart& part) {
     if (r.status == LoadStatus::too_large) {
         ed.sys.console.beep();
         wait_after_message(ed, command_message::not_enough_memory_for_request);
+        set_message_counter(ed, 0);
     }
     if (!problem.empty()) abort_to_loop(problem);
     show_message(ed, in_file_message(ed));

@@ -204,6 +204,11 @@ TEST_F(CommandLineInstructions, ReplaceRunsUntilTheEndOfAManyMatchFile) {
     after[0] = "";
     EXPECT_EQ(h->file_lines(), after);
     EXPECT_EQ(message(), "String not found");
+    // Esc typed while the replay runs ends it between two of its keys
+    start(text, R"(Esc "/the/THE/" Enter Wait x Esc)");
+    EXPECT_EQ(h->file_lines(), text);
+    EXPECT_FALSE(ed().keyboard.replaying());
+    EXPECT_FALSE(on_command_line());
 }
 
 TEST_F(CommandLineInstructions, KeysOnTheCommandLine) {
@@ -286,6 +291,35 @@ TEST_F(CommandLineInstructions, GetInsertsPartOfAFileBelowTheCursorLine) {
         EXPECT_EQ(cursor(), (std::pair{1, 1})) << c.keys;
         EXPECT_TRUE(ed().cur().modified) << c.keys;
     }
+}
+
+TEST_F(CommandLineInstructions, GetKeepsWhatFitsWhenMemoryRunsOut) {
+    std::string big;
+    for (int i = 1; i <= 40; ++i)
+        big += "line " + std::to_string(i) + "\r\n";
+    dir.write("big.txt", big);
+    auto small_memory = [](std::string_view keys) {
+        auto run = std::make_unique<testing::EditorHarness>(testing::EditorSetup{.records = 20});
+        run->add_file("T.TXT", {"top"});
+        init_screen(*run->ed);
+        run->type(keys);
+        try {
+            edit_loop(*run->ed, run->commands);
+        } catch (const platform::InputExhausted&) {
+        }
+        return run;
+    };
+    h = small_memory(R"(Esc "get big.txt" Enter)");
+    EXPECT_EQ(message(), "Not enough memory for entire data request ... Press a key to continue..");
+    EXPECT_EQ(h->console.beeps(), 1);
+    const auto kept = h->file_lines();
+    ASSERT_GT(kept.size(), 5u);
+    EXPECT_EQ(kept[1], "line 1");
+    EXPECT_EQ(kept.back(), "line " + std::to_string(kept.size() - 1));
+    // after a key, the closing message; what was read stays
+    h = small_memory(R"(Esc "get big.txt" Enter Wait a)");
+    EXPECT_EQ(message(), "Finished reading file ...");
+    EXPECT_EQ(h->file_lines(), kept);
 }
 
 TEST_F(CommandLineInstructions, EditAddsAFileAndNameRenamesTheCurrentOne) {
