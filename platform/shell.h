@@ -8,8 +8,12 @@ namespace platform {
 class Shell {
   public:
     virtual ~Shell() = default;
-    // Runs the command with the terminal in its normal mode; returns its exit status, or -1
-    // when it could not be started.
+    // What run returns when the shell itself could not be started.
+    static constexpr int not_started = -1;
+    static constexpr int shell_missing = -2;  // no shell program where SHELL says
+
+    // Runs the command with the terminal in its normal mode; returns its exit status (-1 also
+    // when a signal ended it), not_started, or shell_missing.
     virtual int run(std::string_view command) = 0;
 };
 

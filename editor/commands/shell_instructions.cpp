@@ -10,6 +10,7 @@
 #include "editor/screen/screen.h"
 #include "editor/state/abort.h"
 #include "editor/state/editor.h"
+#include "platform/shell.h"
 
 namespace kalmir {
 namespace {
@@ -20,17 +21,26 @@ constexpr std::string_view ornatix_program = "ornatix";
 
 // What the shell's exit status says.
 enum class ShellOutcome : std::uint8_t {
-    ran,           // the command ran (whatever it answered, the user has seen it)
-    not_runnable,  // the shell found no such program, or could not start it
-    not_started,   // the shell itself could not be started
+    ran,            // the command ran (whatever it answered, the user has seen it)
+    not_runnable,   // the shell found no such program, or could not start it
+    not_started,    // the shell itself could not be started
+    shell_missing,  // no shell program where it was expected
 };
 
 ShellOutcome outcome_of(int status) {
     constexpr int cannot_execute = 126;  // POSIX shells: found but not executable
     constexpr int not_found = 127;       // POSIX shells: no such command
+    if (status == platform::Shell::shell_missing) return ShellOutcome::shell_missing;
     if (status < 0) return ShellOutcome::not_started;
     if (status == cannot_execute || status == not_found) return ShellOutcome::not_runnable;
     return ShellOutcome::ran;
+}
+
+// "Need COMMAND.com on Drive-A" with the drive where the shell was expected: the current one.
+std::string need_shell_message(const Editor& ed) {
+    std::string text(command_message::need_command_com);
+    text.back() = ed.sys.files.drives().current_drive();
+    return text;
 }
 
 void resume_edit_screen(Editor& ed) {
@@ -52,13 +62,14 @@ void run_through_shell(Editor& ed, std::string_view command) {
     close_edit_screen(ed);
     ed.sys.console.write_stdout("\r\n");
     const ShellOutcome outcome = outcome_of(ed.sys.shell.run(line));
-    if (outcome != ShellOutcome::not_started) {
+    if (outcome == ShellOutcome::ran || outcome == ShellOutcome::not_runnable) {
         // the shell's own words about the command stay readable until a key is pressed
         ed.sys.console.write_stdout("\r\n");
         ed.sys.console.write_stdout(press_a_letter_key);
         wait_key(ed);
     }
     resume_edit_screen(ed);
+    if (outcome == ShellOutcome::shell_missing) abort_to_loop(need_shell_message(ed));
     if (outcome != ShellOutcome::ran) abort_to_loop(command_message::dos_interface_problem);
 }
 

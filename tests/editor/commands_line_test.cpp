@@ -354,6 +354,8 @@ TEST_F(CommandLineInstructions, ShellCommandsAndTheirFailures) {
         {R"(Esc "dos false" Enter Wait a)", 1, "false", ""},  // the command answered for itself
         {R"(Esc "dos nothing" Enter Wait a)", 127, "nothing", msg::dos_interface_problem},
         {R"(Esc "dos x" Enter)", -1, "x", msg::dos_interface_problem},
+        {R"(Esc "dos x" Enter)", platform::Shell::shell_missing, "x",
+         "Need COMMAND.com on Drive-C"},
         // the utility by its name alone, no address bytes
         {R"(Esc "ornatix" Enter Wait a)", 0, "ornatix", ""},
         {R"(Esc "ORNATIX" Enter Wait a)", 127, "ornatix", msg::dos_interface_problem},

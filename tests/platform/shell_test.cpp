@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <string>
 
 namespace platform {
 namespace {
@@ -21,6 +23,20 @@ TEST(SystemShell, CommandsGetOrdinarySignalHandling) {
     EXPECT_EQ(shell.run(neither_ignored), 0);
     std::signal(SIGPIPE, old_pipe);
     std::signal(SIGXFSZ, old_fsize);
+}
+
+TEST(SystemShell, AMissingShellIsToldFromAFailingCommand) {
+    const char* old = std::getenv("SHELL");
+    const std::string kept = old ? old : "";
+    setenv("SHELL", "/nonexistent/kalmir-shell", 1);
+    SystemShell shell;
+    EXPECT_EQ(shell.run("true"), Shell::shell_missing);
+    setenv("SHELL", "/bin/sh", 1);
+    EXPECT_EQ(shell.run("exit 127"), 127);
+    if (old)
+        setenv("SHELL", kept.c_str(), 1);
+    else
+        unsetenv("SHELL");
 }
 
 }  // namespace
