@@ -70,8 +70,8 @@ struct Editor {
 };
 
 // Ends a running keystroke-macro replay: its keys dropped, the macro state idle, the window
-// to be drawn afresh, literal entry ended with the insert toggle given back. True when literal entry ended (the caller
-// shows the cursor shape of the insert toggle).
+// to be drawn afresh, literal entry ended with the insert toggle given back. True when
+// literal entry ended (the caller shows the cursor shape of the insert toggle).
 bool end_replay(Editor& ed);
 
 }  // namespace kalmir
