@@ -39,6 +39,7 @@ bool find_from(Editor& ed, const FindRequest& request, TextPosition from, bool r
     auto placed = find_and_place(ed.lines, extent_of_current(ed), request, from);
     if (!placed) return false;
     apply_placement(ed, placed->window, placed->column, redraw);
+    ed.cur().found_line = placed->window.cursor;
     return true;
 }
 

@@ -26,6 +26,9 @@ struct FileState {
     // right margin: the cursor may stay there until it moves; anywhere else it is put back
     // between the margins.
     std::optional<RecordIndex> past_right_line;
+    // A find put the cursor on the first character of its match, on this line: the margins
+    // do not move it there (a replace types over the match), until the cursor leaves the line.
+    std::optional<RecordIndex> found_line;
     bool modified = false;
     FileOrigin origin = FileOrigin::disk;
     bool partial = false;          // from/for, or a read stopped by a full buffer

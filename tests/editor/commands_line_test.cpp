@@ -185,6 +185,30 @@ TEST_F(CommandLineInstructions, ReplaceAsksAndReplacesByTheAnswers) {
     }
 }
 
+TEST_F(CommandLineInstructions, ShorterLongerAndBackwardReplacements) {
+    struct Case {
+        Lines before;
+        const char* keys;
+        Lines after;
+    } cases[] = {
+        {{"top", "catcat cat", "cat"}, R"(Esc "/cat/x/" Enter Wait x)", {"top", "xx x", "x"}},
+        {{"top", "catcat cat", "cat"},
+         R"(Esc "/cat/tiger/" Enter Wait x)",
+         {"top", "tigertiger tiger", "tiger"}},
+        // a match right after a replaced one is replaced too, as sed would
+        {{"top", "----"}, R"(Esc "/--/-/" Enter Wait x)", {"top", "--"}},
+        {{"top", "catcat cat", "cat", "end"},
+         R"(Esc "4" Enter F5 "-/cat/dog/" Enter Wait x)",
+         {"top", "dogdog dog", "dog", "end"}},
+    };
+    for (const auto& c : cases) {
+        start(c.before, c.keys, [](Editor& e) { e.toggles.insert = true; });
+        EXPECT_EQ(h->file_lines(), c.after) << c.keys;
+        EXPECT_EQ(message(), "String not found") << c.keys;
+        EXPECT_FALSE(ed().toggles.insert) << c.keys;  // switched off, and it stays off
+    }
+}
+
 TEST_F(CommandLineInstructions, ReplacementTypesEveryCharacterOverTheMatch) {
     // the soft period and the hard space through their keys, é with the G switch off
     start(
