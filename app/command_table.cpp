@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/commands/command_line.h"
 #include "editor/core/command_check.h"
 #include "editor/editing/editing_commands.h"
 #include "editor/files/file_commands.h"
@@ -56,13 +57,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "get_fill_character",
     "put_fill_character",
     "drag_toggle",
-    // editor/commands: the command line, find and replace
-    "command_line_toggle",
-    "execute_command_line",
-    "replace_start",
-    "find_next",
-    "ask_replace",
-    "ask_find_next",
     // editor/print
     "print_options",
     "stop_printing",
@@ -90,10 +84,10 @@ CommandTable build_command_table() {
     register_reformat_commands(table);
     register_editing_commands(table);
     spell::register_spell_commands(table);
+    register_command_line_commands(table);
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;
-    table.hooks.help_file_browser = not_yet_available;
     return table;
 }
 

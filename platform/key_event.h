@@ -32,6 +32,9 @@ struct KeyEvent {
     KeyAction action = KeyAction::press;
     bool keypad = false;  // the key sits on the numeric keypad
     bool pasted = false;  // the key is a character of pasted text
+    // Scripted input only: the user waits here until the program waits for a key, so that a
+    // program that merely polls (a running keystroke replay) finds nothing typed.
+    bool wait = false;
 
     bool ctrl() const { return shift & shift_bit::ctrl; }
     bool alt() const { return shift & shift_bit::alt; }

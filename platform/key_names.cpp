@@ -251,6 +251,11 @@ char string_char(const KeyEvent& e) {
 
 std::optional<KeyEvent> parse_key(std::string_view token) {
     if (token.empty()) return std::nullopt;
+    if (token == wait_token) {
+        KeyEvent e;
+        e.wait = true;
+        return e;
+    }
     Suffixes suffixes;
     std::string_view body = strip_suffixes(token, suffixes);
     std::uint8_t shift = 0;
@@ -347,6 +352,7 @@ std::vector<KeyEvent> parse_keys(std::string_view text) {
 }
 
 std::string key_name(const KeyEvent& key) {
+    if (key.wait) return std::string(wait_token);
     std::string name = candidate_name(key);
     if (!name.empty()) {
         auto back = parse_key(name);

@@ -12,6 +12,9 @@
 //   Down*5 repeats a key; "hello" types its characters (\" and \\ inside); AltNum-13 is
 //   Alt held while 1 3 is typed on the keypad: character 13 with scan code 0.
 //   <1312,13,04> gives code, scan and shift byte in hex, for events no name describes.
+//   Wait (scripts only): the user waits until the program waits for a key; a program that
+//   only polls the keyboard before then finds nothing (the answer to a replace's question
+//   typed while its replay runs).
 //   '#' starts a comment that runs to the end of the line; '#' itself is Shift-3, and the
 //   double quote Shift-'.
 #include <cstddef>
@@ -31,6 +34,8 @@ struct KeyNotationError : std::runtime_error {
         : std::runtime_error(what), offset(at) {}
     std::size_t offset;  // where in the text the bad token starts
 };
+
+inline constexpr std::string_view wait_token = "Wait";
 
 // Throws KeyNotationError on an unknown name or a malformed token.
 std::vector<KeyEvent> parse_keys(std::string_view text);

@@ -78,10 +78,11 @@ int SystemShell::run(std::string_view command) {
     int rc = ::posix_spawn(&pid, sh.c_str(), nullptr, &attr, cmd.empty() ? argv_alone : argv_with,
                            environ);
     posix_spawnattr_destroy(&attr);
-    if (rc != 0) return -1;
+    if (rc == ENOENT) return shell_missing;
+    if (rc != 0) return not_started;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
+        if (errno != EINTR) return not_started;
     }
     // a command ended by a signal (Ctrl C) did start: its status is the shell's 128 + signal
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -8,9 +8,13 @@ namespace platform {
 class Shell {
   public:
     virtual ~Shell() = default;
+    // What run returns when the shell itself could not be started.
+    static constexpr int not_started = -1;
+    static constexpr int shell_missing = -2;  // no shell program where SHELL says
+
     // Runs the command with the terminal in its normal mode; returns its exit status (128 +
-    // the signal for a command a signal ended), or -1 when it could not be started. While it
-    // runs, Ctrl C and Ctrl \ are the command's alone, and a hangup or terminate is noted
+    // the signal for a command a signal ended), not_started or shell_missing. While it runs,
+    // Ctrl C and Ctrl \ are the command's alone, and a hangup or terminate is noted
     // (platform/end_request.h) for the program to answer afterwards.
     virtual int run(std::string_view command) = 0;
 };

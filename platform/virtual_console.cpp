@@ -39,7 +39,7 @@ std::optional<std::uint8_t> VirtualConsole::read_console_byte() {
 }
 
 std::optional<KeyEvent> VirtualConsole::poll_key() {
-    if (keys_.empty()) return std::nullopt;
+    if (keys_.empty() || keys_.front().wait) return std::nullopt;
     KeyEvent k = keys_.front();
     keys_.pop_front();
     shift_ = static_cast<std::uint8_t>((shift_ & 0xF0) | (k.shift & 0x0F));
@@ -48,6 +48,9 @@ std::optional<KeyEvent> VirtualConsole::poll_key() {
 
 std::optional<KeyEvent> VirtualConsole::wait_key(std::chrono::milliseconds timeout) {
     if (end_request() != 0) throw SessionEnding("told to end");
+    // the program waits: the user stops waiting too
+    while (!keys_.empty() && keys_.front().wait)
+        keys_.pop_front();
     if (keys_.empty() && timeout == wait_forever) throw InputExhausted{};
     return poll_key();
 }

@@ -93,7 +93,10 @@ void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
     }
     const std::uint8_t c = platform::char_of(key);
     if (c == 0) return;
-    if (!ed.toggles.alt_numpad && (c < 0x20 || c > 0x7F)) return;
+    // Keys typed on the keyboard give characters outside 32..127 only with the Alt-number-pad
+    // switch on; a replace types its replacement whole.
+    const bool replacing = kb.macro_state == macro_state::replay_z;
+    if (!ed.toggles.alt_numpad && !replacing && (c < 0x20 || c > 0x7F)) return;
     type_or_refuse(ed, c);
 }
 

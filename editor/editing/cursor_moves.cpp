@@ -39,8 +39,12 @@ void moved_window(Editor& ed) {
 }
 
 void cursor_left(Editor& ed) {
-    const TextColumn column = ed.cur().text_column();
-    if (column > ed.margins.left) {
+    const FileState& f = ed.cur();
+    const TextColumn column = f.text_column();
+    // on the line of a found match the margins do not hold the cursor (a replace toward
+    // the top steps back over its replacement, wherever that stands)
+    const TextColumn leftmost = f.found_line == f.cursor_record() ? TextColumn{1} : ed.margins.left;
+    if (column > leftmost) {
         cursor_to_column(ed, column - 1);
         return;
     }

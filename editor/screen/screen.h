@@ -99,6 +99,9 @@ void fix_cursor(Editor& ed);
 // running keystroke macro and refreshes the status indicators. Before the editing screen
 // exists the message goes to the DOS standard output.
 void show_message(Editor& ed, std::string_view text);
+// A question asked from inside a running keystroke replay (the two questions of a replace):
+// shown like a message, but the replay goes on.
+void show_replay_question(Editor& ed, std::string_view question);
 // The function-key line in plain; clears the message counter.
 void show_function_key_line(Editor& ed);
 // Writes the message line again as it stands (after something covered it).

@@ -36,6 +36,12 @@ void show_message(Editor& ed, std::string_view text) {
     }
 }
 
+void show_replay_question(Editor& ed, std::string_view question) {
+    if (!ed.screen.active) return;
+    write_message_row(ed, question, AttrCode::bright);
+    ++ed.screen.message_counter;
+}
+
 void show_function_key_line(Editor& ed) {
     ed.screen.message_counter = 0;
     if (!ed.screen.active) return;

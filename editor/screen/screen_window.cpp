@@ -143,9 +143,14 @@ void fix_cursor(Editor& ed) {
 
     // The cursor stays between the margins: just past R only where Right or typing took it
     // while word wrap is on, and only until it moves.
+    // A found match keeps the cursor on its first character, margins or not.
     if (f.past_right_line != f.cursor_record()) f.past_right_line.reset();
-    const TextColumn rightmost = f.past_right_line ? last_cursor_column(ed) : ed.margins.right;
-    const TextColumn column = std::clamp(std::clamp(f.text_column(), ed.margins.left, rightmost),
+    if (f.found_line != f.cursor_record()) f.found_line.reset();
+    const TextColumn leftmost = f.found_line ? first_column : ed.margins.left;
+    const TextColumn rightmost = f.found_line        ? ed.geometry.last_column()
+                                 : f.past_right_line ? last_cursor_column(ed)
+                                                     : ed.margins.right;
+    const TextColumn column = std::clamp(std::clamp(f.text_column(), leftmost, rightmost),
                                          first_column, ed.geometry.last_column());
     // Horizontal: the scroll moves in steps of the displacement until the cursor's text
     // column is visible, never showing columns past the end of the text field.

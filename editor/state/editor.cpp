@@ -33,6 +33,8 @@ bool end_replay(Editor& ed) {
     kb.replay_keys.clear();
     kb.replay_position = 0;
     kb.macro_state = macro_state::idle;
+    // a replace replayed without questions leaves the window to be drawn at its end
+    ed.screen.full_redraw = true;
     if (!kb.literal_entry) return false;
     kb.literal_entry = false;
     ed.toggles.insert = kb.saved_insert;

@@ -87,9 +87,9 @@ struct Editor {
 // right of it while word wrap is on (the text field permitting).
 TextColumn last_cursor_column(const Editor& ed);
 
-// Ends a running keystroke-macro replay: its keys dropped, the macro state idle, literal
-// entry ended with the insert toggle given back. True when literal entry ended (the caller
-// shows the cursor shape of the insert toggle).
+// Ends a running keystroke-macro replay: its keys dropped, the macro state idle, the window
+// to be drawn afresh, literal entry ended with the insert toggle given back. True when
+// literal entry ended (the caller shows the cursor shape of the insert toggle).
 bool end_replay(Editor& ed);
 
 }  // namespace kalmir

@@ -26,10 +26,14 @@ struct FileState {
     // right margin: the cursor may stay there until it moves; anywhere else it is put back
     // between the margins.
     std::optional<RecordIndex> past_right_line;
+    // A find put the cursor on the first character of its match, on this line: the margins
+    // do not move it there (a replace types over the match), until the cursor leaves the line.
+    std::optional<RecordIndex> found_line;
     bool modified = false;
     FileOrigin origin = FileOrigin::disk;
     bool partial = false;          // from/for, or a read stopped by a full buffer
     bool backup_made = false;      // a .BAK exists since the file was loaded
+    bool help_file = false;        // opened by the help browser, until it is quit
     std::uint64_t bytes_read = 0;  // size when read, in 16-byte paragraphs
     std::string name;              // as typed; "New File" when none was given
 

@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "editor/core/edit_loop.h"
-#include "editor/files/dos_command.h"
 #include "editor/state/abort.h"
 #include "editor/state/line_ops.h"
 #include "platform/end_request.h"
@@ -195,20 +194,6 @@ TEST_F(SeveralFiles, AFullDiskKeepsThePanelAndTheText) {
     keys("Esc");
     EXPECT_EQ(h.text_of(1), "lineX0 of a document too big for the disk");
     EXPECT_TRUE(h.on_screen("lineX0 of a document")) << "the editing screen is back";
-}
-
-TEST_F(SeveralFiles, ACommandThroughTheShell) {
-    add("one.txt");
-    h.type("a");
-    DosCommandResult r = run_dos_command(ed(), "ls -l   ");
-    EXPECT_EQ(r.status, DosCommandStatus::done);
-    EXPECT_EQ(h.shell.commands, (std::vector<std::string>{"ls -l"}));
-    EXPECT_TRUE(ed().screen.active);
-    EXPECT_TRUE(h.on_screen("one.txt first line")) << "the screen drawn again";
-
-    h.shell.status = -1;  // the interpreter cannot be started
-    r = run_dos_command(ed(), "ls");
-    EXPECT_EQ(dos_command_message(r), "Need COMMAND.com on Drive-C");
 }
 
 // The console of a terminal that is told to end once the scripted keys are used up.

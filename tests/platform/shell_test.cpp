@@ -39,15 +39,18 @@ TEST(SystemShell, TheProgramStaysBehindTheCommand) {
     take_end_requests(false);
 }
 
-TEST(SystemShell, AShellThatCannotStart) {
+TEST(SystemShell, AMissingShellIsToldFromAFailingCommand) {
     const char* old = std::getenv("SHELL");
     const std::string kept = old ? old : "";
-    ::setenv("SHELL", "/no/such/shell", 1);
-    EXPECT_EQ(SystemShell{}.run("true"), -1);
+    setenv("SHELL", "/nonexistent/kalmir-shell", 1);
+    SystemShell shell;
+    EXPECT_EQ(shell.run("true"), Shell::shell_missing);
+    setenv("SHELL", "/bin/sh", 1);
+    EXPECT_EQ(shell.run("exit 127"), 127);
     if (old)
-        ::setenv("SHELL", kept.c_str(), 1);
+        setenv("SHELL", kept.c_str(), 1);
     else
-        ::unsetenv("SHELL");
+        unsetenv("SHELL");
 }
 
 }  // namespace

@@ -91,6 +91,10 @@ std::vector<Mismatch> check_expectations(const fs::path& dir, const Outcome& out
             mismatches.push_back(
                 {"printer", line_diff(escaped(*printer), escaped(outcome.printer))});
     }
+    if (auto shell = read_file(dir / "shell")) {
+        std::string d = line_diff(*shell, outcome.shell);
+        if (!d.empty()) mismatches.push_back({"shell", d});
+    }
     for (const auto& [name, content] : outcome.files_after) {
         auto expected = read_file(dir / after_dir_name / name);
         if (!content)
@@ -121,6 +125,7 @@ void update_expectations(const fs::path& dir, const Outcome& outcome) {
     if (fs::exists(dir / "console")) write_file(dir / "console", outcome.console);
     if (fs::exists(dir / "out") && outcome.out) write_file(dir / "out", *outcome.out);
     if (fs::exists(dir / "printer")) write_file(dir / "printer", outcome.printer);
+    if (fs::exists(dir / "shell")) write_file(dir / "shell", outcome.shell);
     if (fs::exists(dir / "rc")) write_file(dir / "rc", std::to_string(outcome.exit_code) + "\n");
     for (const auto& [name, content] : outcome.files_after) {
         if (content) write_file(dir / after_dir_name / name, *content);

@@ -201,6 +201,7 @@ Outcome run_scenario(const fs::path& folder) {
         platform::CapturePrinter printer;
         platform::FixedClock clock(run_moment());
         kalmir::testing::RecordingShell shell;
+        if (auto status = read_file(dir / "shell_status")) shell.status = std::stoi(*status);
         platform::Services sys{console, files, printer, clock, shell};
         try {
             outcome.exit_code = run_program(program, args, sys);
@@ -210,6 +211,8 @@ Outcome run_scenario(const fs::path& folder) {
         capture_screen(console.final_screen(), outcome);
         outcome.console = console_text(console.plain());
         outcome.printer.assign(printer.bytes().begin(), printer.bytes().end());
+        for (const auto& command : shell.commands)
+            outcome.shell += command + "\n";
         if (!edited.empty() && program == Program::kalmir)
             outcome.out = read_file(files.host_path(edited));
         outcome.files_after = files_after(dir, scratch.path());

@@ -16,6 +16,7 @@ struct Outcome {
     std::string message;  // row 23, columns 1..78, trailing blanks removed
     std::string console;  // DOS standard output outside the editing screen, UTF-8, LF ends
     std::string printer;  // the printed bytes
+    std::string shell;    // the commands handed to the shell, one a line
     std::optional<std::string> out;  // the edited file after the run, if it exists
     // The files the folder's "after" tree names, as the run left them (nullopt: missing).
     std::map<std::string, std::optional<std::string>> files_after;
