@@ -5,7 +5,9 @@
 #include "editor/core/command_check.h"
 #include "editor/editing/typing.h"
 #include "editor/files/file_commands.h"
+#include "editor/format/special_lines.h"
 #include "editor/keys/keyboard_commands.h"
+#include "editor/print/print_commands.h"
 
 namespace kalmir {
 namespace {
@@ -67,16 +69,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "reformat_paragraph",
     "justify_paragraph",
     "centre_paragraph",
-    "insert_auto_pages",
-    "delete_auto_pages",
-    "user_page_line",
-    "set_page_reference",
-    "insert_begin_no_reformat",
-    "insert_end_no_reformat",
-    "insert_header_definition",
-    "insert_footer_definition",
-    "insert_paragraph_marker",
-    "insert_no_print_definition",
     "printer_code_menu",
     // editor/blocks: marking, copy/move/delete, sort/align/sum/case, character graphics
     "mark_lines",
@@ -111,9 +103,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "find_next",
     "ask_replace",
     "ask_find_next",
-    // editor/print
-    "print_options",
-    "stop_printing",
     // editor/merge
     "insert_mail_merge_definition",
     // editor/spell
@@ -138,6 +127,8 @@ CommandTable build_command_table() {
     register_keyboard_commands(table);
     register_file_commands(table);
     register_typing_commands(table);
+    register_special_line_commands(table);
+    register_print_commands(table);
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;

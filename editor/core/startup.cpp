@@ -9,6 +9,7 @@
 #include "editor/core/command_line.h"
 #include "editor/core/edit_loop.h"
 #include "editor/files/loader.h"
+#include "editor/print/print_commands.h"
 #include "editor/screen/screen.h"
 #include "editor/state/editor.h"
 #include "platform/memory_setting.h"
@@ -186,7 +187,7 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
     auto ed = std::make_unique<Editor>(sys, defaults, opt, geometry, plan);
     if (!init_screen(*ed)) return 0;  // ANSI mode without ANSI.SYS
     if (!open_first_file(*ed)) return 0;
-    if (opt.print_mode != PrintMode::edit) return 0;  // printing comes with the print engine
+    if (opt.print_mode != PrintMode::edit) return print_and_exit(*ed);
     edit_loop(*ed, commands);
     return 0;
 }
