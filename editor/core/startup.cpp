@@ -186,7 +186,8 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
 
     auto ed = std::make_unique<Editor>(sys, defaults, opt, geometry, plan);
     if (!init_screen(*ed)) return 0;  // ANSI mode without ANSI.SYS
-    if (!open_first_file(*ed)) return 0;
+    // a print-only start that cannot read its file has printed nothing
+    if (!open_first_file(*ed)) return opt.print_mode == PrintMode::edit ? 0 : 1;
     if (opt.print_mode != PrintMode::edit) return print_and_exit(*ed);
     edit_loop(*ed, commands);
     return 0;
