@@ -99,6 +99,7 @@ void set_page_reference(Editor& ed) {
         const ReferenceEntry parsed = parse_page_reference(entry, ref);
         if (parsed == ReferenceEntry::invalid) {
             draw_row(ed, f.cursor_row);
+            show_function_key_line(ed);  // the prompt is gone; the refusal is a new message
             abort_to_loop(special_message::cannot_interpret_page);
         }
         if (parsed == ReferenceEntry::valid) {
@@ -184,6 +185,7 @@ void insert_auto_pages(Editor& ed) {
         }
     }
     redraw_window(ed);
+    set_message_counter(ed, 0);  // the progress message is replaced, not aged
     show_message(ed, special_message::auto_pages_inserted);
 }
 
