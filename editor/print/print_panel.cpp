@@ -36,7 +36,7 @@ constexpr std::array<Word, 2> total_part{w_t, w_p};
 constexpr std::array<Word, 2> page_line{w_p, w_l};
 constexpr std::array<Word, 2> on_off{w_on, w_off};
 constexpr std::array<Word, 2> yes_no{w_yes, w_no};
-constexpr std::array<Word, 3> spacing{w_sng, w_dbl, w_trp};
+constexpr std::array<Word, 3> spacings{w_sng, w_dbl, w_trp};
 
 constexpr int input_field = 0;
 constexpr int output_field = 1;
@@ -46,17 +46,17 @@ constexpr int text_width = 60;
 const std::array<Field, 13> fields{{
     {Kind::text,   10, 5,  text_width},
     {Kind::text,   10, 8,  text_width},
-    {Kind::choice, 68, 10, 0, 2,  total_part},
-    {Kind::choice, 68, 11, 0, 3,  page_line},
+    {Kind::choice, 68, 10, 0, print_option::part, total_part},
+    {Kind::choice, 68, 11, 0, print_option::unit, page_line},
     {Kind::number, 69, 12, 4, print_option::first,  {}, true},
     {Kind::number, 69, 13, 4, print_option::amount, {}, true},
     {Kind::number, 29, 16, 2, print_option::copies, {}, false, 1},
-    {Kind::number, 69, 16, 2, print_option::left},
-    {Kind::choice, 28, 17, 0, 8,  on_off},
-    {Kind::choice, 68, 17, 0, 9,  yes_no},
-    {Kind::choice, 28, 18, 0, 10, spacing},
-    {Kind::choice, 68, 18, 0, 11, yes_no},
-    {Kind::choice, 28, 20, 0, 12, on_off},
+    {Kind::number, 69, 16, 2, print_option::left_spaces},
+    {Kind::choice, 28, 17, 0, print_option::headers,    on_off},
+    {Kind::choice, 68, 17, 0, print_option::pause,      yes_no},
+    {Kind::choice, 28, 18, 0, print_option::spacing,    spacings},
+    {Kind::choice, 68, 18, 0, print_option::form_feed,  yes_no},
+    {Kind::choice, 28, 20, 0, print_option::mail_merge, on_off},
 }};
 
 struct Prompt {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editor/config/defaults_record.h"
+#include "editor/print/print_request.h"
 
 namespace kalmir {
 
@@ -24,17 +25,6 @@ inline constexpr std::string_view temp_drive_needed =
     "M/M and Mult copies require temp disk space - enter drive designator";
 inline constexpr std::string_view temp_drive_prompt = "Drive to use for temp file: ";
 }  // namespace panel_message
-
-// Indexes of the print options in `print_choices` and `print_numbers`.
-namespace print_option {
-inline constexpr int part = 2;         // choice: 0 total, 1 part
-inline constexpr int unit = 3;         // choice: 0 pages, 1 lines
-inline constexpr int first = 2;        // number: first line or page
-inline constexpr int amount = 3;       // number: lines or pages
-inline constexpr int copies = 4;       // number
-inline constexpr int left = 5;         // number: extra spaces at left
-inline constexpr int mail_merge = 12;  // choice: 0 on, 1 off
-}  // namespace print_option
 
 // Shows the panel over the text window and runs it on `options` (the editor's defaults
 // record, or a copy being modified). The caller redraws the screen afterwards.
