@@ -223,8 +223,13 @@ int print_and_exit(Editor& ed) {
         request.amount = opt.for_count == read_to_end ? 0 : opt.for_count;
     }
     const PrintOutcome outcome = start(ed, request);
-    if (ed.screen.active) close_edit_screen(ed);
-    return outcome == PrintOutcome::completed ? 0 : 1;
+    const bool completed = outcome == PrintOutcome::completed;
+    if (ed.screen.active) {
+        // the screen goes; how the print ended stays on the console
+        close_edit_screen(ed);
+        show_message(ed, completed ? print_message::completed : print_message::aborted);
+    }
+    return completed ? 0 : 1;
 }
 
 bool background_print_running(Editor& ed) {

@@ -64,6 +64,42 @@ e2e_keys Space
 e2e_keys F4
 e2e_check "the editor ends" ended
 
+# A printer that refuses and then accepts: a key tries the same byte again.
+e2e_start "cd '$work' && KALMIR_PRINTER='$work/later/out.prn' '$kalmir' letter.txt"
+shows 'Dear Ann,'
+e2e_keys S-F3
+shows 'PRINT OPTIONS'
+e2e_keys F10
+e2e_check "a printer that cannot be reached is reported" \
+    shows 'Cannot send character to Printer. Fix problem or press Esc to Abort.' 15
+mkdir "$work/later"
+e2e_keys Space
+e2e_check "once it is fixed a key goes on" shows "$completed" 15
+e2e_check "and the page is whole" lines_of "$work/later/out.prn" 66
+e2e_keys Space
+e2e_keys F4
+e2e_check "the editor ends" ended
+
+# A printer that stops taking bytes never holds up typing: a background print waits for it,
+# and only after its time-out asks what to do.
+e2e_start "cd '$work' && KALMIR_PRINTER='|sleep 60' '$kalmir' letter.txt"
+shows 'Dear Ann,'
+e2e_keys S-F3
+shows 'PRINT OPTIONS'
+e2e_text 'report.txt'
+e2e_keys F10
+shows 'FnKeys:'
+e2e_text 'still typing'
+e2e_check "typing goes on while the printer is stuck" shows 'still typing' 2
+e2e_check "after the time-out the printer is reported" \
+    shows 'Cannot send character to Printer. Fix problem or press Esc to Abort.' 20
+e2e_keys Escape
+e2e_check "Esc gives the print up" shows 'Printing aborted.... press a letter key to continue.'
+e2e_keys Space
+e2e_keys F4
+shows 'Are you sure' 2 && e2e_text y
+e2e_check "the editor ends" ended
+
 # A working print command gets the whole run.
 printf '#!/bin/sh\ncat > "%s/cmd.prn"\n' "$work" > "$work/good.sh"
 e2e_start "cd '$work' && KALMIR_PRINTER='|sh $work/good.sh' '$kalmir' letter.txt"
