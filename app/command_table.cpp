@@ -133,6 +133,7 @@ CommandTable build_command_table() {
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;
     table.hooks.help_file_browser = not_yet_available;
+    table.hooks.mail_merge_print = not_yet_available;
     return table;
 }
 

@@ -19,8 +19,6 @@
 namespace kalmir {
 namespace {
 
-constexpr std::string_view not_yet_available_message = "This function is not yet available.";
-
 // The echo area (the last four rows of the text window) and the progress bar in it.
 constexpr int echo_top = 18;
 constexpr int echo_rows = 4;
@@ -192,7 +190,7 @@ void print_from_panel(Editor& ed) {
         return;
     }
     if (ed.defaults.print_choice(print_option::mail_merge) == 0) {
-        show_message(ed, not_yet_available_message);  // the mail merge is not built yet
+        run_hook(ed, &Hooks::mail_merge_print);
         return;
     }
     const PrintOutcome outcome = start(ed, request_from_defaults(ed.defaults));

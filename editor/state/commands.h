@@ -24,6 +24,9 @@ struct Hooks {
     Command check_merge_print_key;
     // The /help option: the help-file browser of the command line, as the editor starts.
     Command help_file_browser;
+    // A print accepted with MAIL Merge On: the mail merge prints the document once per
+    // record (the print options are in the defaults record).
+    Command mail_merge_print;
 };
 
 // The names of the hooks left empty.
