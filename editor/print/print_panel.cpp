@@ -39,7 +39,6 @@ constexpr std::array<Word, 2> yes_no{w_yes, w_no};
 constexpr std::array<Word, 3> spacings{w_sng, w_dbl, w_trp};
 
 constexpr int input_field = 0;
-constexpr int output_field = 1;
 constexpr int text_width = 60;
 
 // clang-format off
