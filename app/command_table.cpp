@@ -3,9 +3,11 @@
 #include <array>
 
 #include "editor/core/command_check.h"
-#include "editor/editing/typing.h"
+#include "editor/editing/editing_commands.h"
 #include "editor/files/file_commands.h"
+#include "editor/format/prc_menu.h"
 #include "editor/format/special_lines.h"
+#include "editor/format/tab_mode.h"
 #include "editor/keys/keyboard_commands.h"
 #include "editor/print/print_commands.h"
 
@@ -16,51 +18,13 @@ namespace {
 // that will hold them. Their keys and menu rows say "This function is not yet available.".
 // A name leaves this list when its command is registered below.
 constexpr auto not_built_yet = std::to_array<std::string_view>({
-    // editor/editing: cursor movement and line editing
-    "cursor_up",
-    "cursor_down",
-    "cursor_left",
-    "cursor_right",
-    "window_top_row",
-    "window_bottom_row",
-    "line_start",
-    "line_end",
-    "word_left",
-    "word_right",
-    "page_up",
-    "page_down",
-    "file_top",
-    "file_bottom",
-    "paragraph_up",
-    "paragraph_down",
-    "tab_right",
-    "tab_left",
-    "enter_key",
-    "backspace",
-    "delete_character",
-    "insert_toggle",
-    "insert_line_below",
-    "insert_line_below_same_column",
-    "insert_line_above",
-    "delete_line",
-    "erase_to_end_of_line",
-    "word_wrap_toggle",
-    "enter_mode_switch",
-    "set_book_marker",
-    "return_to_book_marker",
-    "whoops",
-    "split_line",
-    "where_are_we",
-    "date_stamp",
-    "time_stamp",
     // editor/files: saving, several files in memory
     "save_file",
     "save_marked_area",
     "save_and_remove_file",
     "next_file",
     "previous_file",
-    // editor/format: ruler, reformat, paging and special lines, printer markers
-    "modify_tabs",
+    // editor/format: reformat, paging and special lines
     "one_space_after_sentence",
     "two_spaces_after_sentence",
     "reformat_marked",
@@ -69,7 +33,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "reformat_paragraph",
     "justify_paragraph",
     "centre_paragraph",
-    "printer_code_menu",
     // editor/blocks: marking, copy/move/delete, sort/align/sum/case, character graphics
     "mark_lines",
     "mark_string",
@@ -126,7 +89,9 @@ CommandTable build_command_table() {
     CommandTable table;
     register_keyboard_commands(table);
     register_file_commands(table);
-    register_typing_commands(table);
+    register_printer_marker_commands(table);
+    register_ruler_commands(table);
+    register_editing_commands(table);
     register_special_line_commands(table);
     register_print_commands(table);
     for (std::string_view name : not_built_yet)

@@ -35,6 +35,8 @@ void dispatch_key(Editor& ed, const CommandTable& commands, KeyCode key) {
     auto& kb = ed.keyboard;
     // Ctrl Y reaches the loop only when there is no Y macro to play.
     if (key == no_op_key || key == key::ctrl_y) return;
+    // Another cursor line than at the last key: its first change is kept in the whoops ring.
+    if (!ed.files.empty()) ed.whoops.note_cursor_line(ed.cur().cursor_record());
     if (kb.swallow_blank) {
         kb.swallow_blank = false;
         if (!is_special_key(key) && platform::char_of(key) == ' ') return;

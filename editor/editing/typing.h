@@ -1,6 +1,8 @@
 #pragma once
 // Typing a character into the text at the cursor: the edit loop's last step for every key
-// that is neither a command nor refused.
+// that is neither a command nor refused, and the soft period and hard space keys. Insert
+// mode pushes the rest of the line right (a full line first goes through word wrap), overtype
+// stores over the character under the cursor; the cursor stays between the margins.
 #include <cstdint>
 
 #include "editor/state/commands.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "editor/format/margin_settings.h"
+#include "editor/state/margin_settings.h"
 #include "editor/text/line_record.h"
 
 namespace kalmir {

@@ -3,7 +3,7 @@
 // gaps after punctuation first, then the word gaps alternately from the left and the right;
 // centring moves the text right by half the room left. Printer markers move with their
 // characters.
-#include "editor/format/margin_settings.h"
+#include "editor/state/margin_settings.h"
 #include "editor/text/line_record.h"
 
 namespace kalmir {

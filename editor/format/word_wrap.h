@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "editor/format/format_host.h"
-#include "editor/format/margin_settings.h"
+#include "editor/state/margin_settings.h"
 #include "editor/state/marked_area.h"
 #include "editor/text/line_area.h"
 

@@ -84,9 +84,10 @@ void draw_row(Editor& ed, int row);
 // down (the text moves up, the new last row is drawn), -1 when it moved one record up. The
 // caller has already changed window_top.
 void scroll_window(Editor& ed, int direction);
-// Brings the cursor back into the window: horizontal scroll in steps of the displacement
-// (a change sets the full-redraw flag), not above row 2 when the window starts at Start,
-// not below the last line before End. refresh_screen calls it; commands may too.
+// Brings the cursor back between the margins and into the window: horizontal scroll in
+// steps of the displacement (a change sets the full-redraw flag), not above row 2 when the
+// window starts at Start, not below the last line before End. refresh_screen calls it;
+// commands may too.
 void fix_cursor(Editor& ed);
 
 // ---- message line ---------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // The text window, rows 1..21: drawing a LineRecord on a row (the marked part reversed, the
 // printer markers in their colours), redrawing and scrolling the window, and keeping the
-// cursor inside it.
+// cursor inside it and between the margins.
 #include <algorithm>
 #include <string>
 
@@ -141,10 +141,15 @@ void fix_cursor(Editor& ed) {
     if (f.cursor_row == screen_row::command) return;  // the command line has its own cursor
     const int capacity = ed.geometry.text_capacity;
 
+    // The cursor stays between the margins: just past R only where Right or typing took it
+    // while word wrap is on, and only until it moves.
+    if (f.past_right_line != f.cursor_record()) f.past_right_line.reset();
+    const TextColumn rightmost = f.past_right_line ? last_cursor_column(ed) : ed.margins.right;
+    const TextColumn column = std::clamp(std::clamp(f.text_column(), ed.margins.left, rightmost),
+                                         first_column, ed.geometry.last_column());
     // Horizontal: the scroll moves in steps of the displacement until the cursor's text
     // column is visible, never showing columns past the end of the text field.
     const int step = std::clamp<int>(ed.defaults.h_displacement(), 1, 70);
-    const TextColumn column = std::clamp(f.text_column(), first_column, ed.geometry.last_column());
     int scroll = std::max(f.hscroll, 0);
     while (column.value <= scroll)
         scroll = scroll % step ? scroll - scroll % step : scroll - step;

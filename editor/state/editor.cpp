@@ -1,5 +1,7 @@
 #include "editor/state/editor.h"
 
+#include "editor/state/tab_ruler.h"
+
 namespace kalmir {
 
 Editor::Editor(platform::Services& services, DefaultsRecord defaults_record, StartupOptions startup,
@@ -18,12 +20,12 @@ Editor::Editor(platform::Services& services, DefaultsRecord defaults_record, Sta
     const std::uint8_t enter = defaults.enter_key_mode();
     toggles.enter_mode = enter <= 2 ? static_cast<EnterMode>(enter) : EnterMode::add_at_margin;
     toggles.cursor_on_text = defaults.cursor_on_entry() != 0;
-    // every mark of the ruler is a tab stop (at most 30, within the text field)
-    for (int c = 1; c <= geometry.text_capacity && c <= 256 && tab_stops.size() < 30; ++c) {
-        const std::uint8_t ruler_mark = defaults.tab_ruler(c);
-        if (ruler_mark == 0) break;
-        if (ruler_mark != ' ') tab_stops.emplace_back(c);
-    }
+    read_ruler(*this);
+}
+
+TextColumn last_cursor_column(const Editor& ed) {
+    const TextColumn right = ed.margins.right;
+    return ed.toggles.word_wrap && right < ed.geometry.last_column() ? right + 1 : right;
 }
 
 bool end_replay(Editor& ed) {

@@ -1,10 +1,10 @@
 #pragma once
 // Editor: everything one run of the editor works on, handed to every command: the machine
 // (console, files, printer, clock, shell), the defaults record, the options of the command
-// line, the LineArea with the files in it, the marked area, the whoops ring, the tab stops
-// and the state of the screen and the keyboard. It is plain data that every layer may read;
-// the behaviour lives in the library that owns each part (editor/screen draws, editor/keys
-// reads keys, editor/blocks marks, ...).
+// line, the LineArea with the files in it, the marked area, the whoops ring, the tab ruler's
+// margins and stops, the book marker and the state of the screen and the keyboard. It is plain data
+// that every layer may read; the behaviour lives in the library that owns each part (editor/screen
+// draws, editor/keys reads keys, editor/blocks marks, ...).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "editor/state/commands.h"
 #include "editor/state/file_state.h"
 #include "editor/state/keyboard_state.h"
+#include "editor/state/margin_settings.h"
 #include "editor/state/marked_area.h"
 #include "editor/state/screen_state.h"
 #include "editor/state/startup_options.h"
@@ -40,6 +41,14 @@ struct Toggles {
     bool cursor_on_text = true;  // where the cursor starts in a file
 };
 
+// The book marker (Alt Q, Ctrl Q): one place for the whole program, not moved when lines
+// are inserted or deleted above it.
+struct BookMarker {
+    bool set = false;
+    RecordIndex window_top;
+    TextPosition position;
+};
+
 struct Editor {
     Editor(platform::Services& services, DefaultsRecord defaults, StartupOptions options,
            Geometry geometry, MemoryPlan plan);
@@ -62,12 +71,21 @@ struct Editor {
     const CommandTable* commands = nullptr;
     // The last message a failed command reported.
     std::string last_message;
-    // Tab stops (ascending) of the current tab ruler.
+    // The tab ruler in force (editor/state/tab_ruler.h): the live margins, which a command
+    // may override for its own run, the margins as last read from the ruler, and the tab
+    // stops (ascending).
+    MarginSettings margins;
+    MarginSettings ruler_margins;
     std::vector<TextColumn> tab_stops;
+    BookMarker book_marker;
 
     FileState& cur() { return files.cur(); }
     const FileState& cur() const { return files.cur(); }
 };
+
+// The rightmost column the text cursor may stand on: the right margin R, or the column just
+// right of it while word wrap is on (the text field permitting).
+TextColumn last_cursor_column(const Editor& ed);
 
 // Ends a running keystroke-macro replay: its keys dropped, the macro state idle, literal
 // entry ended with the insert toggle given back. True when literal entry ended (the caller

@@ -2,6 +2,7 @@
 // FileState: the editing state of one file in memory (its place in the LineArea, window,
 // cursor and flags), and FileTable: the files in memory, at most ten, in LineArea order.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct FileState {
     int cursor_row = 2;          // 1..21 on a text row, 22 on the command line
     ScreenColumn cursor_col{1};  // 1..78 in the text window
     int hscroll = 0;             // text columns scrolled off to the left
+    // The line on which Right or typing with word wrap on took the cursor just past the
+    // right margin: the cursor may stay there until it moves; anywhere else it is put back
+    // between the margins.
+    std::optional<RecordIndex> past_right_line;
     bool modified = false;
     FileOrigin origin = FileOrigin::disk;
     bool partial = false;          // from/for, or a read stopped by a full buffer
@@ -34,6 +39,13 @@ struct FileState {
     // scrolls to it when the screen is next refreshed).
     TextColumn text_column() const { return text_column_at(cursor_col, hscroll); }
     void set_text_column(TextColumn c) { cursor_col = screen_column_of(c, hscroll); }
+
+    // Puts the cursor on `line` with the window placed so that the line stands on text row
+    // `row` (1..21), or as near it as the window can come without starting above Start.
+    void show_line_on_row(RecordIndex line, int row);
+    // Puts the cursor on `line`: the window stays when the line is in it (rows 1..21),
+    // otherwise the line is shown on `row`. True when the window moved.
+    bool go_to_line(RecordIndex line, int row);
 };
 
 struct FileTable {

@@ -28,6 +28,7 @@ RecordIndex insert_line_below(Editor& ed, RecordIndex below) {
 void delete_line(Editor& ed, RecordIndex at) {
     FileState& f = ed.cur();
     ed.whoops.save(ed.lines[at].bytes());
+    ed.whoops.rearm();
     f.modified = true;
     if (f.record_count() <= 3) {
         make_blank(ed.lines[at]);
@@ -37,6 +38,19 @@ void delete_line(Editor& ed, RecordIndex at) {
     f.end -= 1;
     ed.files.shift_after(ed.files.current, -1);
     ed.mark.record_deleted(at);
+}
+
+void save_line(Editor& ed, RecordIndex line) {
+    const ConstRecordView r = ed.lines[line];
+    if (r.is_special() || r.text_length() == 0 || ed.whoops.line_saved(line)) return;
+    ed.whoops.save(r.bytes());
+    ed.whoops.mark_line_saved(line);
+}
+
+RecordView editable_line(Editor& ed, RecordIndex line) {
+    RecordView r = ed.lines[line];
+    if (r.is_special()) abort_to_loop(special_line_refusal(r.type()));
+    return r;
 }
 
 }  // namespace kalmir

@@ -59,6 +59,15 @@ constexpr bool is_reserved_character(std::uint8_t c) {
 inline constexpr std::string_view character_not_permitted =
     "Requested character not permitted inside KALMIRE file";
 
+// The refusal of a text change on a special line (a User-Page line names the key that changes
+// its reference).
+inline constexpr std::string_view special_lines_only_deleted = "Special Lines may only be deleted.";
+inline constexpr std::string_view user_page_only_deleted =
+    "User Page lines may only be deleted. - Press Alt% to change ref.";
+constexpr std::string_view special_line_refusal(SpecialLineType type) {
+    return type == SpecialLineType::user_page ? user_page_only_deleted : special_lines_only_deleted;
+}
+
 // Kind byte of a User-Page line.
 inline constexpr std::uint8_t page_relative = 0x07;
 inline constexpr std::uint8_t page_absolute = 0x0A;

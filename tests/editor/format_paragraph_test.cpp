@@ -2,8 +2,8 @@
 // next one, and the paragraph commands run through a document.
 #include <gtest/gtest.h>
 
-#include "editor/format/margin_settings.h"
 #include "editor/format/reformat_command.h"
+#include "editor/state/margin_settings.h"
 #include "format_test_support.h"
 
 namespace kalmir {

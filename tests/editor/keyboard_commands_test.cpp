@@ -31,10 +31,11 @@ const KeyCode a = testing::code_of("a"), b = testing::code_of("b"), c = testing:
 
 class KeyPath : public ::testing::Test {
   protected:
-    // A fresh editor on "hello", the keys typed into its edit loop until the script ends
-    // (or the session does); setup runs before the first key.
+    // A fresh editor on "hello" (margins at the ends of the line), the keys typed into its
+    // edit loop until the script ends (or the session does); setup runs before the first key.
     void start(std::string_view keys, const std::function<void(Editor&)>& setup = {}) {
         h = std::make_unique<testing::EditorHarness>();
+        h->set_ruler("");
         h->add_file("T.TXT", {"hello"});
         init_screen(ed());
         if (setup) setup(ed());

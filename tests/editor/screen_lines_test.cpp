@@ -142,16 +142,17 @@ TEST_F(ScreenLines, RulerShowsTheScaleTheStopsAndTheCursorColumn) {
     EXPECT_EQ(chars(24, 25, 1), "\x04");
     EXPECT_EQ(chars(24, 74, 1), "R");
     EXPECT_EQ(chars(24, 70, 1), "7");
-    // The cursor is on column 1: that cell is reversed.
-    EXPECT_EQ(attr(24, 1), 0x71);
+    // The cursor starts on the left margin: that cell is reversed.
+    EXPECT_EQ(attr(24, 5), 0x71);
     file().cursor_col = ScreenColumn{10};
     refresh_screen(ed());
-    EXPECT_EQ(attr(24, 1), 0x17);
+    EXPECT_EQ(attr(24, 5), 0x17);
     EXPECT_EQ(attr(24, 10), 0x71);
     EXPECT_EQ(chars(24, 10, 1), "1");
 }
 
 TEST_F(ScreenLines, RulerScrollsWithTheWindowAndShowsTwoDigitTens) {
+    h.set_ruler("");  // margins at the ends of the line
     open({"x"});
     file().cursor_col = ScreenColumn{100};  // scroll so that column 100 shows
     refresh_screen(ed());

@@ -117,6 +117,7 @@ TEST_F(TextWindow, ScrollingMovesTheRowsAndDrawsTheNewOne) {
 }
 
 TEST_F(TextWindow, HorizontalScrollFollowsTheCursorInStepsOfTheDisplacement) {
+    h.set_ruler("");  // margins at the ends of the line
     open({std::string(100, 'a') + "end"});
     RecordView r = ed().lines[h.line(1)];
     for (int c = 1; c <= 103; ++c)
@@ -138,6 +139,7 @@ TEST_F(TextWindow, HorizontalScrollFollowsTheCursorInStepsOfTheDisplacement) {
 }
 
 TEST_F(TextWindow, HorizontalScrollStopsAtTheEndOfTheTextField) {
+    h.set_ruler("");  // margins at the ends of the line
     open({"x"});
     file().cursor_col = ScreenColumn{200};
     refresh_screen(ed());

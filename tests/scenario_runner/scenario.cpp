@@ -75,8 +75,10 @@ std::vector<platform::KeyEvent> parse_script(std::string_view text) {
 }
 
 // The virtual console, keeping apart what was written before the editing screen existed
-// (and after it was left): that is what the user reads on the DOS console. An idle moment
-// of the keys is a poll that finds no key.
+// (and after it was left): that is what the user reads on the DOS console. It also keeps the
+// screen as it stood when the editor waited for a key after the last one: what the user
+// sees at the end of the story, even inside a dialog that the end of the keys unwinds. An
+// idle moment of the keys is a poll that finds no key.
 class ScenarioConsole : public platform::VirtualConsole {
   public:
     void write_stdout(std::string_view bytes) override {
@@ -88,10 +90,17 @@ class ScenarioConsole : public platform::VirtualConsole {
         if (k && *k == idle_moment) return std::nullopt;
         return k;
     }
+    std::optional<platform::KeyEvent> wait_key(std::chrono::milliseconds timeout) override {
+        if (keys_left() == 0 && timeout == platform::wait_forever && !last_wait_)
+            last_wait_ = screen();
+        return VirtualConsole::wait_key(timeout);
+    }
     const std::string& plain() const { return plain_; }
+    const platform::CellScreen& final_screen() const { return last_wait_ ? *last_wait_ : screen(); }
 
   private:
     std::string plain_;
+    std::optional<platform::CellScreen> last_wait_;
 };
 
 // Environment settings for the run, put back afterwards.
@@ -160,6 +169,13 @@ void capture_screen(const platform::CellScreen& screen, Outcome& outcome) {
     for (int col = 1; col <= 78; ++col)
         message += static_cast<char>(screen.at(23, col).ch);
     outcome.message = right_trimmed(platform::cp437_to_utf8(message));
+}
+
+// The moment the run stands at: the tests' own, or the one KALMIR_CLOCK names
+// ("YYYY-MM-DD HH:MM:SS", set in the env file).
+platform::DosDateTime run_moment() {
+    if (getenv("KALMIR_CLOCK")) return platform::SystemClock().now();
+    return kalmir::testing::test_moment();
 }
 
 // The program a folder runs: its "program" file names it, the editor when there is none.
@@ -242,7 +258,7 @@ Outcome run_scenario(const fs::path& folder) {
             console.push_key(k);
         platform::DosFileSystem files;
         platform::CapturePrinter printer;
-        platform::FixedClock clock(kalmir::testing::test_moment());
+        platform::FixedClock clock(run_moment());
         kalmir::testing::RecordingShell shell;
         platform::Services sys{console, files, printer, clock, shell};
         try {
@@ -250,7 +266,7 @@ Outcome run_scenario(const fs::path& folder) {
         } catch (const platform::InputExhausted&) {
             // the keys ran out while the program waited for the next one
         }
-        capture_screen(console.screen(), outcome);
+        capture_screen(console.final_screen(), outcome);
         outcome.console = console_text(console.plain());
         outcome.printer.assign(printer.bytes().begin(), printer.bytes().end());
         if (!edited.empty() && program == Program::kalmir)

@@ -13,6 +13,7 @@
 #include "editor/files/loader.h"
 #include "editor/screen/screen.h"
 #include "editor/state/editor.h"
+#include "editor/state/tab_ruler.h"
 #include "editor/text/line_record.h"
 #include "platform/clock.h"
 #include "platform/key_names.h"
@@ -72,6 +73,15 @@ struct BasicEditorHarness {
         plan.line_area_records = setup.records;
         ed = std::make_unique<Editor>(sys, setup.defaults, StartupOptions{}, setup.geometry, plan);
         ed->commands = &commands;
+    }
+
+    // Puts a ruler in force: its letters stand for columns 1, 2, ... ("" is an empty ruler:
+    // margins 1 and the whole line, stops at both).
+    RulerReading set_ruler(std::string_view ruler) {
+        auto field = ed->defaults.field(dflt::tab_ruler);
+        for (std::size_t i = 0; i < field.size(); ++i)
+            field[i] = i < ruler.size() ? static_cast<std::uint8_t>(ruler[i]) : std::uint8_t{' '};
+        return read_ruler(*ed);
     }
 
     // A file in memory holding these lines (one blank line when there are none), current.

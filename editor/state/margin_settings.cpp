@@ -1,4 +1,4 @@
-#include "editor/format/margin_settings.h"
+#include "editor/state/margin_settings.h"
 
 #include <algorithm>
 

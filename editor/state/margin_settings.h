@@ -29,6 +29,7 @@ struct MarginSettings {
     static MarginSettings make(TextColumn left, TextColumn right, TextColumn indent, int capacity);
     // Changes L and R and recomputes the derived fields.
     void set_margins(TextColumn new_left, TextColumn new_right, int capacity);
+    bool has_indent() const { return indent.value > 0; }
 
     friend bool operator==(const MarginSettings&, const MarginSettings&) = default;
 };
