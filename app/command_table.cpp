@@ -9,8 +9,10 @@
 #include "editor/format/prc_menu.h"
 #include "editor/format/reformat_keys.h"
 #include "editor/format/sentence_end.h"
+#include "editor/format/special_lines.h"
 #include "editor/format/tab_mode.h"
 #include "editor/keys/keyboard_commands.h"
+#include "editor/print/print_commands.h"
 #include "editor/spell/spell_commands.h"
 
 namespace kalmir {
@@ -21,16 +23,6 @@ namespace {
 // A name leaves this list when its command is registered below.
 constexpr auto not_built_yet = std::to_array<std::string_view>({
     // editor/format: reformat, paging and special lines
-    "insert_auto_pages",
-    "delete_auto_pages",
-    "user_page_line",
-    "set_page_reference",
-    "insert_begin_no_reformat",
-    "insert_end_no_reformat",
-    "insert_header_definition",
-    "insert_footer_definition",
-    "insert_paragraph_marker",
-    "insert_no_print_definition",
     // editor/blocks: marking, copy/move/delete, sort/align/sum/case, character graphics
     "mark_lines",
     "mark_string",
@@ -57,9 +49,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "get_fill_character",
     "put_fill_character",
     "drag_toggle",
-    // editor/print
-    "print_options",
-    "stop_printing",
     // editor/merge
     "insert_mail_merge_definition",
     // editor/config: defaults panels and storage, database import
@@ -85,9 +74,12 @@ CommandTable build_command_table() {
     register_editing_commands(table);
     spell::register_spell_commands(table);
     register_command_line_commands(table);
+    register_special_line_commands(table);
+    register_print_commands(table);
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;
+    table.hooks.mail_merge_print = not_yet_available;
     return table;
 }
 

@@ -1,7 +1,8 @@
 // Printing a 10 MB document into a file with 66-line pages (6 header, 55 text, 5 footer
 // lines): a file on disk stepped as a background print, and the internal file's stream in
 // the foreground. Beside them `pr -l 66` on the same text into a file, for comparison.
-// Reports pages per second.
+// Reports pages per second, and the time of one turn of 256 steps that the editor runs
+// while it waits for a key.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -125,6 +126,25 @@ void BM_PrintInternalFileInTheForeground(benchmark::State& state) {
         benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PrintInternalFileInTheForeground)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One turn of a background print as the editor's key wait runs it while no key is waiting:
+// the delay a turn can add before a key typed during it is read.
+void BM_BackgroundTurnWhileTyping(benchmark::State& state) {
+    Printing p;
+    PrintRequest r;
+    r.input_file = document_path();
+    r.output_file = p.output;
+    for (auto _ : state) {
+        if (!p.job.in_progress()) {
+            state.PauseTiming();
+            p.job.start_print(r);
+            state.ResumeTiming();
+        }
+        p.job.advance(256);
+    }
+    p.job.abort_print();
+}
+BENCHMARK(BM_BackgroundTurnWhileTyping)->Unit(benchmark::kMicrosecond);
 
 void BM_PrSameText(benchmark::State& state) {
     std::string out = (work_dir() / "pr.out").string();

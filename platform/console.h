@@ -62,6 +62,9 @@ class Console {
         while (poll_key()) {
         }
     }
+    // Whether keys can be read at all (false when the program runs without a terminal, as
+    // a job started by cron does).
+    virtual bool has_keyboard() { return true; }
     // The BIOS shift-state byte (Caps Lock, Ctrl, Alt, ...), as far as the display knows it.
     virtual std::uint8_t shift_state() const = 0;
 

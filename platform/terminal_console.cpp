@@ -1,7 +1,6 @@
 #include "platform/terminal_console.h"
 
-#include "platform/end_request.h"
-
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/end_request.h"
 #include "platform/terminal_session.h"
 
 namespace platform {
@@ -300,6 +300,14 @@ std::optional<KeyEvent> TerminalConsole::poll_key() {
     KeyEvent k = keys_.front();
     keys_.pop_front();
     return k;
+}
+
+bool TerminalConsole::has_keyboard() {
+    if (session_) return true;
+    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 std::optional<KeyEvent> TerminalConsole::wait_key(milliseconds timeout) {

@@ -46,6 +46,7 @@ class TerminalConsole : public Console {
     std::optional<std::uint8_t> read_console_byte() override;
     std::optional<KeyEvent> poll_key() override;
     std::optional<KeyEvent> wait_key(std::chrono::milliseconds timeout) override;
+    bool has_keyboard() override;
     std::uint8_t shift_state() const override { return decoder_.shift_state(); }
     void beep() override;
 

@@ -9,6 +9,7 @@
 #include "editor/core/command_line.h"
 #include "editor/core/edit_loop.h"
 #include "editor/files/loader.h"
+#include "editor/print/print_commands.h"
 #include "editor/screen/screen.h"
 #include "editor/state/editor.h"
 #include "platform/memory_setting.h"
@@ -154,14 +155,6 @@ bool open_first_file(Editor& ed) {
     return false;
 }
 
-// The print-only start (/print, /lprint, /pprint) prints the file read and ends. Until
-// printing from the command line is built, it ends saying so, with a status a script sees
-// as a failure.
-int print_and_exit(Editor& ed) {
-    say_line(ed.sys, not_yet_available_message);
-    return 1;
-}
-
 }  // namespace
 
 int run_kalmir(std::span<const std::string> args, platform::Services& sys,
@@ -199,7 +192,8 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
 
     auto ed = std::make_unique<Editor>(sys, defaults, opt, geometry, plan);
     if (!init_screen(*ed)) return 0;  // ANSI mode without ANSI.SYS
-    if (!open_first_file(*ed)) return 0;
+    // a print-only start that cannot read its file has printed nothing
+    if (!open_first_file(*ed)) return opt.print_mode == PrintMode::edit ? 0 : 1;
     if (opt.print_mode != PrintMode::edit) return print_and_exit(*ed);
     edit_loop(*ed, commands);
     return 0;

@@ -1,50 +1,13 @@
 #include "editor/editing/where_are_we.h"
 
-#include <array>
-#include <cctype>
-
 #include "editor/editing/cursor_moves.h"
+#include "editor/format/special_lines.h"
 #include "editor/screen/screen.h"
 #include "editor/state/editor.h"
 
 namespace kalmir {
-namespace {
 
 using T = SpecialLineType;
-
-// A line of the mail merge's instructions, which prints nothing: the two letters after the
-// first "." of its text are one of these, in either case.
-bool mail_merge_flag_line(ConstRecordView r) {
-    static constexpr std::array<std::string_view, 5> flags{"if", "gr", "eg", "la", "el"};
-    const std::string_view text = r.text_view();
-    const std::size_t dot = text.find('.');
-    if (dot == std::string_view::npos || dot + 2 >= text.size()) return false;
-    std::string two;
-    for (std::size_t i = dot + 1; i <= dot + 2; ++i)
-        two += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-    for (std::string_view flag : flags)
-        if (two == flag) return true;
-    return false;
-}
-
-// The line type that ends a definition that a line of type `begin` opens (text: the line
-// opens no definition).
-T definition_end(T begin) {
-    switch (begin) {
-        case T::begin_header:
-            return T::end_header;
-        case T::begin_footer:
-            return T::end_footer;
-        case T::begin_mail_merge:
-            return T::end_mail_merge;
-        case T::begin_no_print:
-            return T::end_no_print;
-        default:
-            return T::text;
-    }
-}
-
-}  // namespace
 
 PagePlace count_page_place(const LineArea& lines, RecordIndex first, RecordIndex last,
                            int lines_per_page) {
@@ -59,7 +22,7 @@ PagePlace count_page_place(const LineArea& lines, RecordIndex first, RecordIndex
             continue;
         }
         if (type == T::text) {
-            if (mail_merge_flag_line(r)) continue;
+            if (is_mail_merge_command_line(r)) continue;
             page_ended = ++at.line > lines_per_page;
             if (page_ended) {
                 ++at.page;
@@ -77,7 +40,7 @@ PagePlace count_page_place(const LineArea& lines, RecordIndex first, RecordIndex
             at.line = 0;
             page_ended = false;
         } else {
-            closing = definition_end(type);
+            closing = definition_end(type).value_or(T::text);
         }
     }
     return at;

@@ -307,10 +307,14 @@ void PrintJob::complete_step() {
 }
 
 PrintStep PrintJob::closing_step() {
+    std::string_view failure =
+        copy_phase_ ? print_message::cannot_write_copy : print_message::cannot_send;
     SinkStatus s = target_->flush();
-    if (s != SinkStatus::ok)
-        return wait_or_fail(
-            s, copy_phase_ ? print_message::cannot_write_copy : print_message::cannot_send);
+    if (s != SinkStatus::ok) return wait_or_fail(s, failure);
+    // The output is handed on step by step: a print command may take a while to end.
+    s = output_->close();
+    if (s != SinkStatus::ok) return wait_or_fail(s, failure);
+    output_.reset();
     finish(PrintOutcome::completed);
     return PrintStep::ended;
 }

@@ -285,8 +285,9 @@ bool PrintJob::retry_after(std::string_view message) {
 }
 
 void PrintJob::finish(PrintOutcome outcome) {
-    // An aborted print sends nothing more: what the output holds is handed on as it is.
-    if (output_ && output_->close() != SinkStatus::ok) outcome = PrintOutcome::aborted;
+    // An aborted print sends nothing more: what the output holds is handed on as it is, or
+    // given up when that cannot be done at once. A completed print closed its output.
+    if (output_) output_->abandon();
     output_.reset();
     copy_.reset();  // the temporary file goes with its handle
     document_.reset();

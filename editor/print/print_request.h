@@ -9,6 +9,24 @@
 
 namespace kalmir {
 
+// Where the print options panel keeps each option: indexes of `print_choices` and of
+// `print_numbers` in the defaults record (the panel's field numbers).
+namespace print_option {
+// choices
+inline constexpr int part = 2;         // 0 total, 1 part
+inline constexpr int unit = 3;         // 0 pages, 1 lines
+inline constexpr int headers = 8;      // 0 on, 1 off
+inline constexpr int pause = 9;        // 0 yes, 1 no
+inline constexpr int spacing = 10;     // 0 single, 1 double, 2 triple
+inline constexpr int form_feed = 11;   // 0 yes, 1 no
+inline constexpr int mail_merge = 12;  // 0 on, 1 off
+// numbers
+inline constexpr int first = 2;   // first line or page; 0 the beginning
+inline constexpr int amount = 3;  // lines or pages; 0 to the end
+inline constexpr int copies = 4;
+inline constexpr int left_spaces = 5;
+}  // namespace print_option
+
 struct PrintRequest {
     std::string input_file;             // blank: the file being edited (the internal file)
     std::string output_file;            // blank: the printer

@@ -30,9 +30,12 @@ class PrintSink {
     virtual SinkWrite write(std::span<const std::uint8_t> bytes) = 0;
     // Hands on every byte taken so far (a sink may keep some back to write them together).
     virtual SinkStatus flush() = 0;
-    // Ends the output: a printer job is handed on, a file closed. Bytes the device still
-    // refuses are dropped (an aborted print); `failed` when the output is not complete.
+    // Ends the output: a printer job is handed on, a file closed; `failed` when the output
+    // is not complete. `busy` while the hand-over goes on: call again later (never waits).
     virtual SinkStatus close() = 0;
+    // Ends an aborted print without waiting: what was taken is handed on if that is done at
+    // once, otherwise the run is given up. Bytes the device still refuses are dropped.
+    virtual void abandon() { close(); }
 };
 
 // The temporary file that holds one copy of the output.

@@ -49,12 +49,22 @@ SinkStatus PrinterSink::flush() {
 }
 
 SinkStatus PrinterSink::close() {
-    // After an abort the printer may still be stalled: what it did not take is dropped.
+    // The gathered bytes go first; then the run is handed over, one try per call.
     SinkStatus s = push();
+    if (s != SinkStatus::ok) return s;
+    auto r = printer_.hand_over();
+    if (!r.ok()) return SinkStatus::failed;  // a later call tries the hand-over again
+    return r.value == platform::HandOver::done ? SinkStatus::ok : SinkStatus::busy;
+}
+
+void PrinterSink::abandon() {
+    // One offer of what is gathered and one try at the hand-over; a printer that is not done
+    // at once (a print command still running) is stopped.
+    push();
     pending_.clear();
     stalled_ = false;
-    bool ended = printer_.end_job() == platform::DosError::none;
-    return s == SinkStatus::ok && ended ? SinkStatus::ok : SinkStatus::failed;
+    auto r = printer_.hand_over();
+    if (!r.ok() || r.value != platform::HandOver::done) printer_.abandon();
 }
 
 }  // namespace kalmir

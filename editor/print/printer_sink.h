@@ -31,6 +31,7 @@ class PrinterSink : public PrintSink {
     SinkWrite write(std::span<const std::uint8_t> bytes) override;
     SinkStatus flush() override;
     SinkStatus close() override;
+    void abandon() override;
 
   private:
     // Offers the gathered bytes to the printer once.

@@ -26,6 +26,9 @@ struct Hooks {
     Command help_file_browser;
     // A mail merge takes the spelling checker's place: its add list and dictionary closed.
     Command give_up_spelling;
+    // A print accepted with MAIL Merge On: the mail merge prints the document once per
+    // record (the print options are in the defaults record).
+    Command mail_merge_print;
 };
 
 // The names of the hooks left empty.

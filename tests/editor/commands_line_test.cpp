@@ -287,7 +287,6 @@ TEST_F(CommandLineInstructions, EveryFailureHasItsMessageAndLeavesTheCursorOnThe
          [](Editor& e) { e.keyboard.editing_header_footer = true; }},
         {R"(Esc "help" Enter)", msg::help_already_active,
          [](Editor& e) { e.cur().help_file = true; }},
-        {R"(Esc "print" Enter)", not_yet_available_message},
         // F10 in the text takes the cursor to the command line with the message
         {R"(Esc "/nothing" Esc F10)", msg::string_not_found},
     };
@@ -297,6 +296,12 @@ TEST_F(CommandLineInstructions, EveryFailureHasItsMessageAndLeavesTheCursorOnThe
         EXPECT_TRUE(on_command_line()) << c.keys;
         EXPECT_EQ(h->file_lines(), Lines{"x"}) << c.keys;
     }
+}
+
+TEST_F(CommandLineInstructions, PrintOpensThePrintOptionsPanel) {
+    start({"x"}, R"(Esc "print" Enter)");
+    EXPECT_EQ(message().substr(0, 38), "TAB=Next Field  F10=Accept  Esc=Quit  ");
+    EXPECT_EQ(h->file_lines(), Lines{"x"});
 }
 
 TEST_F(CommandLineInstructions, GetInsertsPartOfAFileBelowTheCursorLine) {

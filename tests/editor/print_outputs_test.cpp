@@ -35,6 +35,52 @@ TEST(PrintOutputs, ThePrinterSinkGathersBytesAndHandsThemOnAtTheEnd) {
     EXPECT_EQ(printer.jobs(), 1);
 }
 
+// A printer whose hand-over takes a few calls, as a print command that is still running.
+class SlowPrinter : public platform::CapturePrinter {
+  public:
+    int pending_calls = 0;
+    platform::DosResult<platform::HandOver> hand_over() override {
+        if (pending_calls > 0) {
+            --pending_calls;
+            return platform::HandOver::pending;
+        }
+        return CapturePrinter::hand_over();
+    }
+};
+
+TEST(PrintOutputs, ClosingThePrinterSinkStepsThroughTheHandOverWithoutWaiting) {
+    SlowPrinter printer;
+    printer.pending_calls = 2;
+    PrinterSink sink(printer);
+    Bytes text = bytes_of("page");
+    sink.write(text);
+    EXPECT_EQ(sink.close(), SinkStatus::busy);  // the bytes are offered, the command runs
+    EXPECT_EQ(Bytes(printer.bytes()), text);
+    EXPECT_EQ(sink.close(), SinkStatus::busy);
+    EXPECT_EQ(sink.close(), SinkStatus::ok);
+    EXPECT_EQ(printer.jobs(), 1);
+
+    printer.fail_hand_overs(1);  // a failing command: a later close tries again
+    sink.write(text);
+    EXPECT_EQ(sink.close(), SinkStatus::failed);
+    EXPECT_EQ(sink.close(), SinkStatus::ok);
+    EXPECT_EQ(printer.jobs(), 2);
+}
+
+TEST(PrintOutputs, AnAbortedPrintIsHandedOnWhenThatIsDoneAtOnceElseGivenUp) {
+    SlowPrinter printer;
+    PrinterSink sink(printer);
+    sink.write(bytes_of("half"));
+    sink.abandon();
+    EXPECT_EQ(printer.jobs(), 1);
+    EXPECT_EQ(printer.abandoned(), 0);
+
+    printer.pending_calls = 1;
+    sink.write(bytes_of("more"));
+    sink.abandon();  // never waits for the command: it is stopped
+    EXPECT_EQ(printer.abandoned(), 1);
+}
+
 TEST(PrintOutputs, APrinterThatTakesNothingIsBusyUntilTheStallLimit) {
     platform::CapturePrinter printer;
     Bytes text = bytes_of("abc");

@@ -119,20 +119,6 @@ TEST(Startup, TheNamedFileIsTheOneOpened) {
     EXPECT_FALSE(dir.exists("my")) << "no other file is made";
 }
 
-TEST(Startup, PrintingFromTheCommandLineSaysItIsNotAvailableYet) {
-    TempDir dir(TempDir::Cwd::enter);
-    dir.write("letter.txt", "Dear reader\r\n");
-    for (const char* option : {"/print", "/lprint", "/pprint", "/PR"}) {
-        EditorHarness h;
-        auto run = start(h, {"letter.txt", option});
-        EXPECT_EQ(run.console,
-                  "\r\n.... Reading File ....\r\nThis function is not yet available.\r\n")
-            << option;
-        EXPECT_NE(run.rc, 0) << option;
-        EXPECT_TRUE(h.printer.bytes().empty()) << option;
-    }
-}
-
 TEST(Startup, MemorySettings) {
     TempDir dir(TempDir::Cwd::enter);
     struct Case {

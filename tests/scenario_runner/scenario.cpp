@@ -21,15 +21,74 @@ namespace scenario {
 namespace fs = std::filesystem;
 namespace {
 
+// "Idle" in a keys file: a moment in which no key is pressed, so that the work the editor
+// does while it waits (a print in the background) gets one turn. It is queued as an event
+// no keyboard makes: the release of a key without a code or a scan code.
+const platform::KeyEvent idle_moment{0, 0, 0, platform::KeyAction::release};
+
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The keys of a keys file, with "Idle" and "Idle*N" taken out as idle moments.
+std::vector<platform::KeyEvent> parse_script(std::string_view text) {
+    std::vector<platform::KeyEvent> out;
+    std::size_t segment = 0;  // where the keys not yet parsed begin
+    auto flush = [&](std::size_t end) {
+        for (const auto& k : platform::parse_keys(text.substr(segment, end - segment)))
+            out.push_back(k);
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {  // a string, with its escapes
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            ++i;
+            continue;
+        }
+        if (c == '#') {  // a comment
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+            continue;
+        }
+        const bool token_start = i == 0 || blank(text[i - 1]);
+        if (token_start && text.substr(i, 4) == "Idle") {
+            std::size_t end = i + 4;
+            int count = 1;
+            if (end < text.size() && text[end] == '*') {
+                count = 0;
+                for (++end; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end)
+                    count = count * 10 + (text[end] - '0');
+            }
+            if (end == text.size() || blank(text[end])) {
+                flush(i);
+                out.insert(out.end(), static_cast<std::size_t>(count), idle_moment);
+                segment = i = end;
+                continue;
+            }
+        }
+        ++i;
+    }
+    flush(text.size());
+    return out;
+}
+
 // The virtual console, keeping apart what was written before the editing screen existed
 // (and after it was left): that is what the user reads on the DOS console. It also keeps the
 // screen as it stood when the editor waited for a key after the last one: what the user
-// sees at the end of the story, even inside a dialog that the end of the keys unwinds.
+// sees at the end of the story, even inside a dialog that the end of the keys unwinds. An
+// idle moment of the keys is a poll that finds no key.
 class ScenarioConsole : public platform::VirtualConsole {
   public:
     void write_stdout(std::string_view bytes) override {
         if (!full_screen()) plain_.append(bytes);
         VirtualConsole::write_stdout(bytes);
+    }
+    std::optional<platform::KeyEvent> poll_key() override {
+        auto k = VirtualConsole::poll_key();
+        if (k && *k == idle_moment) return std::nullopt;
+        return k;
     }
     std::optional<platform::KeyEvent> wait_key(std::chrono::milliseconds timeout) override {
         if (keys_left() == 0 && timeout == platform::wait_forever && !last_wait_)
@@ -173,7 +232,7 @@ Outcome run_scenario(const fs::path& folder) {
     }
     try {
         const Program program = program_of(dir);
-        const std::vector<platform::KeyEvent> keys = platform::parse_keys(*keys_text);
+        const std::vector<platform::KeyEvent> keys = parse_script(*keys_text);
         // the run's scratch directory, its current directory
         test_support::TempDir scratch(test_support::TempDir::Cwd::enter, "kalmir-scenario");
         if (fs::is_directory(dir / "files"))

@@ -1,0 +1,29 @@
+#pragma once
+// Printing from the editor: Shift F3 (the print options panel, then the print), the abort
+// key Ctrl Backslash (ends a background print), the background print stepped while the editor waits
+// for a key, and the print-only start of the program options print, lprint and pprint.
+#include "editor/state/commands.h"
+
+namespace kalmir {
+
+struct Editor;
+
+// How many print steps one idle moment of the key wait runs.
+inline constexpr int background_steps_per_wait = 256;
+
+// Shift F3: the print options panel, then the print it asks for (the file being edited in
+// the foreground with its progress display, a file on disk in the background).
+void print_from_panel(Editor& ed);
+
+// The program options print, lprint and pprint: prints the file named on the command line
+// (the part that from- and for- give, counted in lines or pages) in the foreground, or
+// shows the panel first when no file is named, then the program ends. Returns the exit
+// code: 0 when the print completed, 1 when it could not print or was aborted.
+int print_and_exit(Editor& ed);
+
+// True while a print runs in the background.
+bool background_print_running(Editor& ed);
+
+void register_print_commands(CommandTable& table);
+
+}  // namespace kalmir
