@@ -22,7 +22,7 @@ std::optional<std::string> ask_directory(Ui& ui, const platform::DosFileSystem& 
         s.put_centred(question.prompt, question.prompt_row, s.normal());
     else
         s.put_text(question.prompt, question.prompt_row, question.prompt_col, s.normal());
-    FieldSpec layout;
+    FieldLayout layout;
     layout.row = question.field_row;
     layout.col = question.field_col;
     layout.width = static_cast<int>(setup_limits::directory);

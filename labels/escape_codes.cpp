@@ -43,7 +43,7 @@ void edit_printer_escape_codes(Ui& ui, LabelSetup& setup) {
     s.hide_cursor();
     s.clear_screen(s.normal());
     s.show_screen_text(escape_codes_screen, s.intense());
-    FieldSpec layout;
+    FieldLayout layout;
     layout.row = field_row;
     layout.col = field_col;
     layout.width = static_cast<int>(setup_limits::printer_codes);

@@ -94,7 +94,7 @@ class FieldBuffer {
 
 }  // namespace
 
-int enter_field(Ui& ui, const FieldSpec& layout, std::string_view initial, std::string& result) {
+int enter_field(Ui& ui, const FieldLayout& layout, std::string_view initial, std::string& result) {
     int width = std::max(layout.width, 1);
     FieldBuffer field(initial, width);
     bool inserting = false;

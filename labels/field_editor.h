@@ -27,7 +27,7 @@ inline constexpr CharRange text[] = {{' ', '~'}, {128, 255}};
 
 inline constexpr KeyCode standard_exit_keys[] = {key::f10, key::enter, key::esc};
 
-struct FieldSpec {
+struct FieldLayout {
     int row = 0;
     int col = 0;
     int width = 1;
@@ -42,6 +42,6 @@ struct FieldSpec {
 // Edits the field, starting from the initial text, in overtype mode with the cursor on
 // its first position. Returns the exit key (-1 for a code 0); the text, with trailing
 // spaces removed, is left in result.
-int enter_field(Ui& ui, const FieldSpec& layout, std::string_view initial, std::string& result);
+int enter_field(Ui& ui, const FieldLayout& layout, std::string_view initial, std::string& result);
 
 }  // namespace marquet

@@ -21,14 +21,14 @@ bool edit_form(Ui& ui, std::vector<FormField>& fields, std::span<const CharRange
     std::size_t at = 0;
     for (;;) {
         FormField& f = fields[at];
-        FieldSpec spec;
-        spec.row = f.row;
-        spec.col = f.col;
-        spec.width = f.width;
-        spec.attr = ui.screen.reverse();
-        spec.allowed = allowed;
-        spec.exit_keys = form_exit_keys;
-        int exit = enter_field(ui, spec, f.text, f.text);
+        FieldLayout layout;
+        layout.row = f.row;
+        layout.col = f.col;
+        layout.width = f.width;
+        layout.attr = ui.screen.reverse();
+        layout.allowed = allowed;
+        layout.exit_keys = form_exit_keys;
+        int exit = enter_field(ui, layout, f.text, f.text);
         show_field(ui.screen, f);
         if (exit == key::esc || exit == key::f10) {
             ui.screen.hide_cursor();

@@ -183,14 +183,14 @@ void put_field(SlotPicture& p, const Cursor& c, int field) {
 
 bool enter_text(Ui& ui, SlotPicture& p, Cursor& c) {
     Slot& x = p.at(c.row, c.slot);
-    FieldSpec spec;
-    spec.row = p.screen_row(c.row);
-    spec.col = p.screen_col(c.slot);
-    spec.width = slot_width;
-    spec.attr = ui.screen.reverse();
-    spec.allowed = allowed::text;
+    FieldLayout layout;
+    layout.row = p.screen_row(c.row);
+    layout.col = p.screen_col(c.slot);
+    layout.width = slot_width;
+    layout.attr = ui.screen.reverse();
+    layout.allowed = allowed::text;
     std::string text;
-    int exit = enter_field(ui, spec, x.field >= 0 ? "" : x.text, text);
+    int exit = enter_field(ui, layout, x.field >= 0 ? "" : x.text, text);
     ui.screen.hide_cursor();
     if (exit == key::esc) return false;
     x.field = -1;
@@ -255,15 +255,15 @@ bool edit_punctuation(Ui& ui, SlotPicture& p) {
     Cursor c;
     for (;;) {
         Slot& x = p.at(c.row, c.slot);
-        FieldSpec spec;
-        spec.row = p.screen_row(c.row);
-        spec.col = p.screen_col(c.slot) + slot_width;
-        spec.width = 1;
-        spec.attr = s.reverse();
-        spec.allowed = allowed::text;
-        spec.exit_keys = punct_exit_keys;
+        FieldLayout layout;
+        layout.row = p.screen_row(c.row);
+        layout.col = p.screen_col(c.slot) + slot_width;
+        layout.width = 1;
+        layout.attr = s.reverse();
+        layout.allowed = allowed::text;
+        layout.exit_keys = punct_exit_keys;
         std::string typed;
-        int exit = enter_field(ui, spec, std::string(1, x.punct), typed);
+        int exit = enter_field(ui, layout, std::string(1, x.punct), typed);
         x.punct = typed.empty() ? ' ' : typed[0];
         p.show(c.row, c.slot, false, true);
         if (exit == key::esc) return false;

@@ -37,7 +37,7 @@ void edit_outside_rows(Ui& ui, LabelSetup& s) {
                     scr.intense());
     std::vector<int> rows = outside_rows(s);
     if (rows.empty()) return;
-    FieldSpec layout;
+    FieldLayout layout;
     layout.col = picture.left() + 1;
     layout.width = s.label_width;
     layout.attr = scr.reverse();

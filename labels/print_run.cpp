@@ -166,7 +166,7 @@ PrintRun::Step PrintRun::ask_output_file() {
     s_.put_text("Enter full path and file specification for OUTPUT labels file.", 10, 9,
                 s_.normal());
     s_.put_text("When finished, press F10", 14, 28, s_.normal());
-    FieldSpec field;
+    FieldLayout field;
     field.row = 12;
     field.col = 10;
     field.width = static_cast<int>(setup_limits::output_file);
@@ -221,7 +221,7 @@ PrintRun::Step PrintRun::ask_copies_drive() {
     show_title();
     s_.put_text("Enter the drive letter where room exists to save label information: ", 12, 5,
                 s_.normal());
-    FieldSpec field;
+    FieldLayout field;
     field.row = 12;
     field.col = 73;
     field.width = 1;

@@ -43,7 +43,7 @@ std::optional<Selection> complex_search(Ui& ui, const DatabaseSchema& schema, La
     s.clear_screen(s.normal());
     show_field_names(s, schema.field_names);
     s.put_text("Enter your search in the field above - Press F10 when done.", 24, 10, s.normal());
-    FieldSpec field;
+    FieldLayout field;
     field.row = formula_row;
     field.col = 0;
     field.width = static_cast<int>(setup_limits::complex_formula);

@@ -60,7 +60,7 @@ std::optional<std::string> ask_new_name(Ui& ui) {
     s.clear_rows(1, 24, s.normal());
     s.put_centred("Enter the MARQUETO  default file name.", 12, s.normal());
     s.put_centred("Press Enter when your name is complete", 20, s.normal());
-    FieldSpec layout;
+    FieldLayout layout;
     layout.row = 13;
     layout.col = 36;
     layout.width = name_width;

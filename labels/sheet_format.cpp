@@ -125,7 +125,7 @@ bool ask_sizes(Ui& ui, platform::Printer& printer, LabelSetup& setup) {
 }  // namespace
 
 NumberAnswer ask_number(Ui& ui, const NumberQuestion& q) {
-    FieldSpec layout;
+    FieldLayout layout;
     layout.row = q.row;
     layout.col = q.col;
     layout.width = q.digits;

@@ -118,7 +118,7 @@ Outcome open_text_source(PrintContext& c, SourceKind kind) {
     s.put_text("Enter full filename and extension", 10, 23, s.normal());
     s.put_centred(file_kind_line(kind), 11, s.normal());
     s.put_text("E.g.   LABEL.DAT", 12, 31, s.normal());
-    FieldSpec field;
+    FieldLayout field;
     field.row = 13;
     field.col = 33;
     field.width = static_cast<int>(setup_limits::source_name);

@@ -32,11 +32,11 @@ constexpr int help_path_width = 43;
 std::optional<std::string> ask_help_path(Editor& ed) {
     std::string path = ed.defaults.help_path();
     show_message(ed, command_message::help_drive_prompt);
-    FieldSpec spec;
-    spec.row = screen_row::command;
-    spec.col = 1;
-    spec.width = help_path_width;
-    const FieldOutcome out = edit_field(ed, spec, path);
+    FieldLayout layout;
+    layout.row = screen_row::command;
+    layout.col = 1;
+    layout.width = help_path_width;
+    const FieldOutcome out = edit_field(ed, layout, path);
     draw_command_line(ed, ed.screen.command_text);
     show_function_key_line(ed);
     if (out.result != FieldResult::accepted) return std::nullopt;

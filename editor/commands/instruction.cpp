@@ -228,9 +228,9 @@ Instruction parse_instruction(std::string_view text) {
         case Word::dos:
             return Dos{std::string(text.substr(4))};
         case Word::name: {
-            std::string_view spec = text.substr(4);
-            spec.remove_prefix(std::min(spec.find_first_not_of(' '), spec.size()));
-            return Name{std::string(spec)};
+            std::string_view new_name = text.substr(4);
+            new_name.remove_prefix(std::min(new_name.find_first_not_of(' '), new_name.size()));
+            return Name{std::string(new_name)};
         }
         case Word::help:
             return Help{};

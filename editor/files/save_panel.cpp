@@ -79,7 +79,7 @@ bool save_with_panel(Editor& ed, SaveMode mode, SentenceEndTest sentence_test) {
     MessageLineSaveDialog dialog(ed);
     for (;;) {
         show_message(ed, message);
-        FieldSpec field;
+        FieldLayout field;
         field.row = screen_row::command;
         field.col = 1;
         field.width = name_field_width;

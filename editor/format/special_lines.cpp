@@ -86,14 +86,14 @@ void set_page_reference(Editor& ed) {
     const int column = static_cast<int>(found == std::string_view::npos ? 0 : found) + 1 +
                        static_cast<int>(label.size());
     show_message(ed, special_message::page_reference_prompt);
-    FieldSpec spec;
-    spec.row = f.cursor_row;
-    spec.col = std::clamp(column - f.hscroll, 1, window_columns - 3);
-    spec.width = 4;
+    FieldLayout layout;
+    layout.row = f.cursor_row;
+    layout.col = std::clamp(column - f.hscroll, 1, window_columns - 3);
+    layout.width = 4;
     std::string entry = user_page_reference(r);
     while (!entry.empty() && entry.back() == ' ')
         entry.pop_back();
-    const FieldOutcome done = edit_field(ed, spec, entry);
+    const FieldOutcome done = edit_field(ed, layout, entry);
     if (done.result == FieldResult::accepted || done.result == FieldResult::next) {
         PageReference ref;
         const ReferenceEntry parsed = parse_page_reference(entry, ref);

@@ -65,15 +65,15 @@ void modify_tabs(Editor& ed) {
     {
         TabModeScreen screen(ed);
         text = ruler_field_text(ed);
-        FieldSpec spec;
-        spec.row = screen_row::command;
-        spec.col = 1;
-        spec.width = ed.geometry.text_capacity;
-        spec.visible = window_columns;
-        spec.mode = FieldMode::ruler;
-        spec.command_line = true;
+        FieldLayout layout;
+        layout.row = screen_row::command;
+        layout.col = 1;
+        layout.width = ed.geometry.text_capacity;
+        layout.visible = window_columns;
+        layout.mode = FieldMode::ruler;
+        layout.command_line = true;
         for (;;) {
-            const FieldOutcome out = edit_field(ed, spec, text);
+            const FieldOutcome out = edit_field(ed, layout, text);
             if (out.result != FieldResult::other_key) {
                 accepted = out.result == FieldResult::accepted;
                 break;
@@ -81,7 +81,7 @@ void modify_tabs(Editor& ed) {
             // The page keys move the text meanwhile; other keys are ignored.
             if (honoured_in_tab_mode(out.key))
                 run_command(ed, find_binding(second_key_table(), out.key));
-            spec.start_pos = out.cursor_pos;
+            layout.start_pos = out.cursor_pos;
         }
     }
     if (!accepted) return;

@@ -29,7 +29,7 @@ bool typed_character(platform::KeyCode k) {
 
 class FieldEditor {
   public:
-    FieldEditor(Editor& ed, const FieldSpec& layout, std::string& text)
+    FieldEditor(Editor& ed, const FieldLayout& layout, std::string& text)
         : ed_(ed), layout_(layout), text_(text), initial_(text) {
         width_ = std::max(layout.width, 1);
         buf_ = text.substr(0, static_cast<std::size_t>(width_));
@@ -219,7 +219,7 @@ class FieldEditor {
     }
 
     Editor& ed_;
-    const FieldSpec& layout_;
+    const FieldLayout& layout_;
     std::string& text_;
     const std::string initial_;
     std::string buf_;
@@ -233,7 +233,7 @@ class FieldEditor {
 
 }  // namespace
 
-FieldOutcome edit_field(Editor& ed, const FieldSpec& layout, std::string& text) {
+FieldOutcome edit_field(Editor& ed, const FieldLayout& layout, std::string& text) {
     return FieldEditor(ed, layout, text).run();
 }
 

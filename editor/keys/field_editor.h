@@ -27,7 +27,7 @@ enum class FieldResult : std::uint8_t {
     other_key = 4,  // command line: a key the field does not handle, for the caller to run
 };
 
-struct FieldSpec {
+struct FieldLayout {
     int row = 22;
     int col = 1;
     int width = 59;   // characters in the field
@@ -44,6 +44,6 @@ struct FieldOutcome {
 };
 
 // Edits text in place (initial text in, result out without trailing blanks).
-FieldOutcome edit_field(Editor& ed, const FieldSpec& layout, std::string& text);
+FieldOutcome edit_field(Editor& ed, const FieldLayout& layout, std::string& text);
 
 }  // namespace kalmir

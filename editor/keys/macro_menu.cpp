@@ -48,8 +48,8 @@ ScreenPos draw_macro_menu(Editor& ed, std::string_view title = {}) {
     return origin;
 }
 
-FieldSpec mnemonic_field(ScreenPos origin, int slot, FieldMode mode) {
-    FieldSpec field;
+FieldLayout mnemonic_field(ScreenPos origin, int slot, FieldMode mode) {
+    FieldLayout field;
     field.row = origin.row + menu_layout::macro_first_row - 1 + (slot - 1);
     field.col = origin.col + menu_layout::macro_mnemonic_position;
     field.width = menu_layout::description_size;

@@ -202,15 +202,15 @@ class PrintPanel {
     FieldResult edit_one(int field) {
         const Field& f = fields[static_cast<std::size_t>(field)];
         if (f.kind == Kind::choice) return edit_choice(field);
-        FieldSpec spec;
-        spec.row = f.row;
-        spec.col = f.col;
-        spec.width = f.width;
-        spec.mode = FieldMode::panel;
+        FieldLayout layout;
+        layout.row = f.row;
+        layout.col = f.col;
+        layout.width = f.width;
+        layout.mode = FieldMode::panel;
         for (;;) {
             std::string text = f.kind == Kind::text ? d_.text(spec_field(field))
                                                     : number_text(f, d_.print_number(f.index));
-            const FieldOutcome out = edit_field(ed_, spec, text);
+            const FieldOutcome out = edit_field(ed_, layout, text);
             if (f.kind == Kind::text) {
                 d_.set_text(spec_field(field), text);
             } else {

@@ -31,7 +31,7 @@ bool names_a_directory(const Editor& ed, const std::string& path) {
 bool ask_spelling_path(Editor& ed) {
     show_message(ed, path_prompt);
     std::string path = ed.defaults.spell_path();
-    FieldSpec field;
+    FieldLayout field;
     field.row = screen_row::command;
     field.col = 1;
     field.width = path_field_width;

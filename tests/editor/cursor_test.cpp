@@ -15,21 +15,8 @@ using testing::Lines;
 using testing::message_line;
 using testing::TableSetup;
 
-struct Case {
-    const char* name;
-    Lines before;
-    const char* keys;
-    Lines after;
-    std::string_view message = {};
-    TableSetup setup = {};
-};
-
-void check(const Case& c) {
-    EditingTable t(c.before, c.keys, c.setup);
-    EXPECT_EQ(t.lines(), c.after) << c.name;
-    EXPECT_EQ(t.message(), message_line(c.message.empty() ? function_key_line : c.message))
-        << c.name;
-}
+using Case = testing::EditingCase;
+using testing::check_editing_case;
 
 // A line with its cursor at column `column` after `text`.
 std::string at(std::string text, int column) {
@@ -110,7 +97,7 @@ TEST(CursorMoves, CharacterAndLineEdges) {
          {"a" + std::string(18, ' ') + "|" + std::string(2, ' ') + "b"}},
     };
     for (const Case& c : cases)
-        check(c);
+        check_editing_case(c);
 }
 
 TEST(CursorMoves, TabStops) {
@@ -124,7 +111,7 @@ TEST(CursorMoves, TabStops) {
         {"Shift Tab on the first stop", {"|ab"}, "Shift-Tab", {"|ab"}, {}, stops},
     };
     for (const Case& c : cases)
-        check(c);
+        check_editing_case(c);
 }
 
 TEST(CursorMoves, ARulerOfOnlyStopsAddsTheEndsOfTheLine) {

@@ -139,4 +139,22 @@ class EditingTable {
     EditorHarness h_;
 };
 
+// One row of an editing table: lines before, keys, lines after, and the message left (the
+// function-key line when none).
+struct EditingCase {
+    const char* name;
+    Lines before;
+    const char* keys;
+    Lines after;
+    std::string_view message = {};
+    TableSetup setup = {};
+};
+
+inline void check_editing_case(const EditingCase& c) {
+    EditingTable t(c.before, c.keys, c.setup);
+    EXPECT_EQ(t.lines(), c.after) << c.name;
+    EXPECT_EQ(t.message(), message_line(c.message.empty() ? function_key_line : c.message))
+        << c.name;
+}
+
 }  // namespace kalmir::testing

@@ -80,7 +80,7 @@ TEST_P(FieldEditing, KeysGiveTheExpectedTextAndResult) {
     open({"x"});
     for (const auto& k : platform::parse_keys(c.keys))
         h.console.push_key(k);
-    FieldSpec layout;
+    FieldLayout layout;
     layout.row = 22;
     layout.col = 1;
     layout.width = c.width;
@@ -108,7 +108,7 @@ TEST_F(FieldScrolling, WideFieldShowsThePartAroundTheCursor) {
     for (const auto& k : platform::parse_keys("End"))
         h.console.push_key(k);
     std::string text = std::string(30, 'a') + "XYZ";
-    FieldSpec layout{.row = 10, .col = 20, .width = 40, .visible = 10};
+    FieldLayout layout{.row = 10, .col = 20, .width = 40, .visible = 10};
     h.console.push_key(platform::parse_keys("Enter")[0]);
     edit_field(ed(), layout, text);
     // The cursor went to position 33: the field scrolled in steps of 3 to show 24..33.
@@ -121,7 +121,7 @@ TEST_F(FieldScrolling, RulerModeMovesTheTextWindowWithIt) {
     for (const auto& k : platform::parse_keys("Tab*9 Enter"))
         h.console.push_key(k);
     std::string text = "    L";
-    FieldSpec layout{.row = 22, .col = 1, .width = 111, .visible = 78, .mode = FieldMode::ruler};
+    FieldLayout layout{.row = 22, .col = 1, .width = 111, .visible = 78, .mode = FieldMode::ruler};
     edit_field(ed(), layout, text);
     EXPECT_EQ(file().hscroll, 15);  // position 90 shows in steps of 3
     EXPECT_EQ(chars(24, 1, 1), "\xFA");
@@ -132,7 +132,7 @@ TEST_F(FieldScrolling, DrawsInTheFieldAttributeAndLeavesTheCursorInIt) {
     open({"x"});
     h.console.push_key(platform::parse_keys("Right")[0]);
     std::string text = "abc";
-    FieldSpec layout{.row = 5, .col = 10, .width = 8, .mode = FieldMode::panel};
+    FieldLayout layout{.row = 5, .col = 10, .width = 8, .mode = FieldMode::panel};
     h.console.push_key(platform::parse_keys("Tab")[0]);
     edit_field(ed(), layout, text);
     EXPECT_EQ(chars(5, 10, 8), "abc     ");

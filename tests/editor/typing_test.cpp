@@ -15,21 +15,8 @@ using testing::Lines;
 using testing::message_line;
 using testing::TableSetup;
 
-struct Case {
-    const char* name;
-    Lines before;
-    const char* keys;
-    Lines after;
-    std::string_view message = {};
-    TableSetup setup = {};
-};
-
-void check(const Case& c) {
-    EditingTable t(c.before, c.keys, c.setup);
-    EXPECT_EQ(t.lines(), c.after) << c.name;
-    EXPECT_EQ(t.message(), message_line(c.message.empty() ? function_key_line : c.message))
-        << c.name;
-}
+using Case = testing::EditingCase;
+using testing::check_editing_case;
 
 const TableSetup insert{.insert = true};
 const TableSetup wrap{.word_wrap = true};
@@ -62,7 +49,7 @@ TEST(Typing, InsertAndOvertype) {
          {"a\x16\xFA|"}},
     };
     for (const Case& c : cases)
-        check(c);
+        check_editing_case(c);
 }
 
 // Word wrap at R = 20: in overtype past R and in insert mode into a line whose text reaches
@@ -135,7 +122,7 @@ TEST(Typing, WordWrapAtTheRightMargin) {
          insert_wrap},
     };
     for (const Case& c : cases)
-        check(c);
+        check_editing_case(c);
 }
 
 // With R on the last column of the text field (an empty ruler) there is no column past R: a
@@ -189,7 +176,7 @@ TEST(Typing, MarkersFollowTheirCharacters) {
         {"F6 drops the markers it erases", {"a<1>b|c<3>d"}, "F6", {"a<1>b|"}},
     };
     for (const Case& c : cases)
-        check(c);
+        check_editing_case(c);
 }
 
 TEST(Typing, DeleteBackspaceAndErase) {
@@ -204,7 +191,7 @@ TEST(Typing, DeleteBackspaceAndErase) {
         {"F6 erases to the end", {"abc|def"}, "F6", {"abc|"}},
     };
     for (const Case& c : cases)
-        check(c);
+        check_editing_case(c);
 }
 
 TEST(Typing, SplitJoinsNothingAndKeepsColumns) {
@@ -218,7 +205,7 @@ TEST(Typing, SplitJoinsNothingAndKeepsColumns) {
         {"past the text a blank line is opened", {"abc  |"}, "Ctrl-~", {"abc  |", ""}},
     };
     for (const Case& c : cases)
-        check(c);
+        check_editing_case(c);
 }
 
 TEST(Typing, LinesOpenedAndDeleted) {
@@ -261,7 +248,7 @@ TEST(Typing, LinesOpenedAndDeleted) {
         {"F5 on the only line leaves one blank line", {"a|bc"}, "F5", {" |"}},
     };
     for (const Case& c : cases)
-        check(c);
+        check_editing_case(c);
 }
 
 TEST(Typing, WhoopsBringsBackTheSavedLines) {
@@ -284,7 +271,7 @@ TEST(Typing, WhoopsBringsBackTheSavedLines) {
         {"empty lines are not saved", {"|", "d"}, "\"x\" Ctrl-W", {"x|", "d"}, undo_buffer_empty},
     };
     for (const Case& c : cases)
-        check(c);
+        check_editing_case(c);
 }
 
 // Ten lines are kept: of eleven changed lines, Ctrl W brings back the last ten, each

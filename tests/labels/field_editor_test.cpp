@@ -11,8 +11,8 @@ namespace {
 
 class FieldEditorTest : public testing::UiTest {
   protected:
-    FieldSpec layout(int width) {
-        FieldSpec s;
+    FieldLayout layout(int width) {
+        FieldLayout s;
         s.row = 5;
         s.col = 10;
         s.width = width;
@@ -115,7 +115,7 @@ TEST(FieldEditorCursor, InsKeySwitchesToTheInsertShapeAndBack) {
     Ui ui(console, OutputMode::direct, Palette{0x17}, clock);
     for (KeyCode k : {key::ins, key::ins, key::ins, key::enter})
         console.push_key(testing::key_event(k));
-    FieldSpec layout;
+    FieldLayout layout;
     layout.width = 4;
     std::string result;
     enter_field(ui, layout, "", result);
@@ -126,7 +126,7 @@ TEST(FieldEditorCursor, InsKeySwitchesToTheInsertShapeAndBack) {
 }
 
 TEST_F(FieldEditorTest, CharactersOutsideTheRangesSoundTheBell) {
-    FieldSpec s = layout(4);
+    FieldLayout s = layout(4);
     s.allowed = allowed::digits;
     type("1a2");
     press({key::f1, key::enter});
@@ -137,7 +137,7 @@ TEST_F(FieldEditorTest, CharactersOutsideTheRangesSoundTheBell) {
 }
 
 TEST_F(FieldEditorTest, AllBytesTakeAltNumberPadCharactersButNotTheKeysOfTheProgram) {
-    FieldSpec s = layout(6);
+    FieldLayout s = layout(6);
     s.allowed = allowed::all_bytes;
     press({0x001B, 0x00FF, key::ctrl_c, 0x0008, key::enter});  // Alt 27, Alt 255, Ctrl C, Alt 8
     std::string result;
@@ -147,7 +147,7 @@ TEST_F(FieldEditorTest, AllBytesTakeAltNumberPadCharactersButNotTheKeysOfTheProg
 }
 
 TEST_F(FieldEditorTest, ExitCharactersEndEditingAtOnce) {
-    FieldSpec s = layout(2);
+    FieldLayout s = layout(2);
     s.allowed = allowed::digits;
     s.exit_chars = "?";
     type("1?");
