@@ -12,15 +12,7 @@ RecordIndex insert_line_below(Editor& ed, RecordIndex below) {
     FileState& f = ed.cur();
     f.end += 1;
     ed.files.shift_after(ed.files.current, 1);
-    // a mark wholly after the line moves down; a mark holding the line grows by one
-    if (ed.mark.active()) {
-        if (ed.mark.start.record > below) {
-            ed.mark.start.record += 1;
-            ed.mark.end.record += 1;
-        } else if (ed.mark.end.record >= below) {
-            ed.mark.end.record += 1;
-        }
-    }
+    ed.mark.record_inserted(at);
     f.modified = true;
     return at;
 }
