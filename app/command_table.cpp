@@ -25,11 +25,6 @@ namespace {
 constexpr auto not_built_yet = std::to_array<std::string_view>({
     // editor/format: reformat, paging and special lines
     // editor/blocks: marking, copy/move/delete, sort/align/sum/case, character graphics
-    "move_below_cursor",
-    "move_at_cursor",
-    "copy_below_cursor",
-    "copy_at_cursor",
-    "delete_marked",
     "sort_lines",
     "sort_column",
     "align_on_character",

@@ -33,11 +33,15 @@ void show_marking(Editor& ed) {
 
 }  // namespace
 
+bool cursor_on_text(const Editor& ed) {
+    if (ed.files.empty()) return false;
+    const int row = ed.cur().cursor_row;
+    return row >= screen_row::first_text && row <= screen_row::last_text;
+}
+
 Command on_text(void (*command)(Editor&)) {
     return [command](Editor& ed) {
-        if (ed.files.empty()) return;
-        const int row = ed.cur().cursor_row;
-        if (row >= screen_row::first_text && row <= screen_row::last_text) command(ed);
+        if (cursor_on_text(ed)) command(ed);
     };
 }
 

@@ -22,8 +22,9 @@ void mark_at_cursor(Editor& ed, MarkType type);
 // Alt U: nothing marked any more, in whichever file the area was.
 void unmark(Editor& ed);
 
-// A command of the text window: it runs only while the cursor is in the text, not on the
-// command line.
+// Whether the cursor is on a text row (not on the command line).
+bool cursor_on_text(const Editor& ed);
+// A command of the text window: it runs only while the cursor is in the text.
 Command on_text(void (*command)(Editor&));
 
 void register_marking_commands(CommandTable& table);

@@ -1,5 +1,7 @@
 #include "editor/state/line_ops.h"
 
+#include <algorithm>
+
 #include "editor/state/abort.h"
 #include "editor/state/editor.h"
 
@@ -37,6 +39,12 @@ void save_line(Editor& ed, RecordIndex line) {
     if (r.is_special() || r.text_length() == 0 || ed.whoops.line_saved(line)) return;
     ed.whoops.save(r.bytes());
     ed.whoops.mark_line_saved(line);
+}
+
+void save_area_lines(Editor& ed, RecordIndex first, std::size_t count) {
+    const std::size_t n = std::min(count, WhoopsRing::capacity);
+    for (std::size_t k = 0; k < n; ++k)
+        ed.whoops.save(ed.lines[first + static_cast<std::ptrdiff_t>(k)].bytes());
 }
 
 RecordView editable_line(Editor& ed, RecordIndex line) {
