@@ -16,13 +16,6 @@ namespace {
 
 using Markers = std::vector<PrinterMarker>;
 
-// One row of the rectangle as taken from its line: its characters and the markers inside
-// its columns (at their columns in the source line).
-struct RowImage {
-    std::vector<std::uint8_t> chars;
-    Markers markers;
-};
-
 bool inside(TextColumn c, TextColumn from, TextColumn to) {
     return c >= from && c <= to;
 }
@@ -30,21 +23,6 @@ bool inside(TextColumn c, TextColumn from, TextColumn to) {
 // The last column a marker may stand on: just after the last character of the text field.
 int last_marker_column(const Geometry& g) {
     return std::min(g.text_capacity + 1, 255);
-}
-
-std::vector<RowImage> take_image(const Editor& ed, const BlockRect& rect) {
-    std::vector<RowImage> rows;
-    rows.reserve(rect.lines);
-    for (std::size_t i = 0; i < rect.lines; ++i) {
-        const ConstRecordView r = ed.lines[rect.line(i)];
-        RowImage row;
-        for (TextColumn c = rect.left; c <= rect.right(); ++c)
-            row.chars.push_back(r.at(c));
-        for (const PrinterMarker& m : markers_of(r))
-            if (inside(m.text_column(), rect.left, rect.right())) row.markers.push_back(m);
-        rows.push_back(std::move(row));
-    }
-    return rows;
 }
 
 // Stores markers in a line's slots in column order. False when some did not fit.
@@ -61,7 +39,7 @@ bool store_markers(RecordView r, Markers markers) {
 
 // Writes a row at `column` over what is there: the line's markers in those columns go, the
 // row's markers (moved by `shift` columns) come in. False when markers were lost.
-bool overlay_row(RecordView r, const RowImage& row, TextColumn column, int shift) {
+bool overlay_row(RecordView r, const BlockRow& row, TextColumn column, int shift) {
     const TextColumn last = column + static_cast<int>(row.chars.size()) - 1;
     for (std::size_t i = 0; i < row.chars.size(); ++i)
         r.at(column + static_cast<int>(i)) = row.chars[i];
@@ -136,6 +114,30 @@ std::size_t check_block_target(Editor& ed, const BlockRect& rect, RecordIndex li
 
 }  // namespace
 
+BlockImage take_block_image(const Editor& ed, const BlockRect& rect) {
+    BlockImage image{rect.left, {}};
+    image.rows.reserve(rect.lines);
+    for (std::size_t i = 0; i < rect.lines; ++i) {
+        const ConstRecordView r = ed.lines[rect.line(i)];
+        BlockRow row;
+        for (TextColumn c = rect.left; c <= rect.right(); ++c)
+            row.chars.push_back(r.at(c));
+        for (const PrinterMarker& m : markers_of(r))
+            if (inside(m.text_column(), rect.left, rect.right())) row.markers.push_back(m);
+        image.rows.push_back(std::move(row));
+    }
+    return image;
+}
+
+bool overlay_block_image(Editor& ed, const BlockImage& image, RecordIndex line, TextColumn column) {
+    bool markers_kept = true;
+    for (std::size_t i = 0; i < image.rows.size(); ++i) {
+        const RecordView r = ed.lines[line + static_cast<std::ptrdiff_t>(i)];
+        markers_kept = overlay_row(r, image.rows[i], column, column - image.left) && markers_kept;
+    }
+    return markers_kept;
+}
+
 bool close_up_rectangle(Editor& ed, const BlockRect& rect) {
     const TextColumn last = ed.geometry.last_column();
     const int w = rect.width;
@@ -179,7 +181,7 @@ void copy_block_area(Editor& ed, BlockForm form, bool move) {
     const std::size_t beyond = check_block_target(ed, rect, line, column, form, move);
 
     insert_blank_lines(ed, ed.cur().end, beyond);
-    const std::vector<RowImage> image = take_image(ed, rect);
+    const BlockImage image = take_block_image(ed, rect);
     const bool insert = form == BlockForm::insert;
     if (move && insert) {
         close_up_rectangle(ed, rect);
@@ -189,12 +191,11 @@ void copy_block_area(Editor& ed, BlockForm form, bool move) {
             erase_columns(ed.lines[rect.line(i)], rect.left, rect.right());
     }
     bool markers_kept = true;
-    const int shift = column - rect.left;
-    for (std::size_t i = 0; i < rect.lines; ++i) {
-        const RecordView r = ed.lines[line + static_cast<std::ptrdiff_t>(i)];
-        if (insert) markers_kept = open_gap(r, column, rect.width) && markers_kept;
-        markers_kept = overlay_row(r, image[i], column, shift) && markers_kept;
-    }
+    for (std::size_t i = 0; insert && i < rect.lines; ++i)
+        markers_kept =
+            open_gap(ed.lines[line + static_cast<std::ptrdiff_t>(i)], column, rect.width) &&
+            markers_kept;
+    markers_kept = overlay_block_image(ed, image, line, column) && markers_kept;
 
     RecordIndex cursor_line = line;
     if (move) {
@@ -216,7 +217,7 @@ void copy_block_area(Editor& ed, BlockForm form, bool move) {
     cursor_to(ed, cursor_line, column);
     redraw_window(ed);
     show_indicator(ed, Indicator::mark);
-    if (!markers_kept) show_message(ed, print_markers_lost);
+    if (!markers_kept) show_message(ed, block_markers_lost);
 }
 
 }  // namespace kalmir

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "editor/blocks/block_areas.h"
+#include "editor/blocks/column_reformat.h"
 #include "editor/blocks/line_areas.h"
 #include "editor/blocks/marking.h"
 #include "editor/blocks/marking_checks.h"
+#include "editor/format/reformat_keys.h"
 #include "editor/state/editor.h"
 
 namespace kalmir {
@@ -41,6 +43,18 @@ void delete_marked(Editor& ed) {
     delete_marked_area(ed);
 }
 
+// Ctrl R, Ctrl J and Ctrl V: with a complete block marked, the column reformat; otherwise
+// the paragraph around the cursor.
+struct ParagraphKey {
+    std::string_view name;
+    FormatMode mode;
+};
+constexpr std::array<ParagraphKey, 3> paragraph_keys{{
+    {"reformat_paragraph", FormatMode::refill},
+    {"justify_paragraph", FormatMode::justify},
+    {"centre_paragraph", FormatMode::centre},
+}};
+
 }  // namespace
 
 void register_block_commands(CommandTable& table) {
@@ -51,6 +65,14 @@ void register_block_commands(CommandTable& table) {
         });
     }
     table.add("delete_marked", on_text(delete_marked));
+    for (const ParagraphKey& key : paragraph_keys) {
+        table.add(std::string(key.name), [mode = key.mode](Editor& ed) {
+            if (ed.mark.type == MarkType::block && ed.mark.complete)
+                column_reformat(ed, mode);
+            else
+                reformat_paragraph_command(ed, mode);
+        });
+    }
 }
 
 }  // namespace kalmir

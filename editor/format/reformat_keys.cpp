@@ -66,8 +66,6 @@ void cursor_to_line(Editor& ed, RecordIndex line) {
 }  // namespace
 
 void reformat_paragraph_command(Editor& ed, FormatMode mode) {
-    if (ed.mark.type == MarkType::block && ed.mark.complete)
-        abort_to_loop(column_reformat_not_built);
     if (ed.mark.active()) {
         show_message(ed, marking_will_be_ignored);
         present_screen(ed);

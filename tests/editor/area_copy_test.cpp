@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/blocks/block_areas.h"
+#include "editor/blocks/column_reformat.h"
 #include "editor/blocks/line_areas.h"
 #include "editor/editing/line_editing.h"
 #include "editor/state/abort.h"
@@ -292,7 +293,7 @@ TEST(AreaCopy, MarkersThatDoNotFitAreDroppedAndSaid) {
            {MarkType::block, 1, 1, 1, 2},
            "Ctrl-C",
            {"<1>a<3>b", "|<1>a<3>b<1>a<3>b<5>c<7>de"},
-           print_markers_lost});
+           block_markers_lost});
 }
 
 const AreaCase whoops_cases[] = {
@@ -327,6 +328,52 @@ const AreaCase whoops_cases[] = {
 
 TEST(AreaCopy, TheWhoopsRing) {
     for (const AreaCase& c : whoops_cases)
+        check(c);
+}
+
+// Ctrl R, J, V with a block marked: the entry on the cursor row marks the new margins.
+const AreaCase column_cases[] = {
+    {"a narrower column takes more lines, opened below the block",
+     {"|one two three  AA", "four five six  BB"},
+     {MarkType::block, 1, 1, 2, 13},
+     R"(Ctrl-R "x" Right*7 "x" Enter)",
+     {"|one two        AA", "three          BB", "four five", "six"},
+     fkeys,
+     "-"},
+    {"a wider one leaves the block's last lines blank",
+     {"|aa", "bb", "cc"},
+     {MarkType::block, 1, 1, 3, 2},
+     R"(Ctrl-R "x" Right*8 "x" Enter)",
+     {"|aa bb cc", "", ""}},
+    {"nothing typed keeps the block's own columns",
+     {"|one   two", "x"},
+     {MarkType::block, 1, 1, 2, 9},
+     "Ctrl-J Enter",
+     {"|one two x", ""}},
+    {"Esc changes nothing",
+     {"|one   two"},
+     {MarkType::block, 1, 1, 1, 9},
+     "Ctrl-R Esc",
+     {"|one   two"},
+     fkeys,
+     "B= 1.1-1.9"},
+    {"a column of one character changes nothing",
+     {"|one   two"},
+     {MarkType::block, 1, 1, 1, 9},
+     R"(Ctrl-R "x" Enter)",
+     {"|one   two"}},
+    {"a block with a special line is refused",
+     {"|one", "two"},
+     {MarkType::block, 1, 1, 2, 3},
+     "Ctrl-R",
+     {"|one", "<Begin NO Reformat>"},
+     special_line_in_block,
+     nullptr,
+     {2}},
+};
+
+TEST(AreaCopy, ColumnReformat) {
+    for (const AreaCase& c : column_cases)
         check(c);
 }
 
