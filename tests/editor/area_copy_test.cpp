@@ -159,6 +159,13 @@ const AreaCase line_cases[] = {
      {MarkType::string, 1, 1, 2, 3},
      "Alt-D",
      {"g|hi"}},
+    {"one line marked with Alt L is enough for Alt R",
+     {"|one   two"},
+     {},
+     "Alt-L Alt-R",
+     {"|one two"},
+     fkeys,
+     "-"},
     {"nothing marked", {"|a"}, {}, "Alt-C", {"|a"}, block_not_defined},
     {"Alt D with nothing marked", {"|a"}, {}, "Alt-D", {"|a"}, block_not_defined},
 };
