@@ -158,7 +158,9 @@ TEST(Marking, AnAreaInAnotherFileStaysUntilAltU) {
     // file A holds a complete area; in file B a marking key is refused, Alt U removes it
     for (const auto& [keys, area_in_a, message] :
          {std::tuple{"Alt-L Down Alt-L Shift-F1 Ctrl-B", "P= 1.1-2.$", old_block_still_operative},
-          std::tuple{"Alt-L Down Alt-L Shift-F1 Alt-U Shift-F1", "-", std::string_view{}}}) {
+          std::tuple{"Alt-L Down Alt-L Shift-F1 Alt-U Shift-F1", "-", std::string_view{}},
+          // leaving the file completes a begun area where it is, wherever the cursor went
+          std::tuple{"Alt-L Down*2 Shift-F1", "P= 1.1-1.$", std::string_view{}}}) {
         EditingTable t({"|a1", "a2", "a3"}, keys, wide, [](testing::EditorHarness& h) {
             h.add_file("B.TXT", {"b1", "b2"});
             h.ed->files.current = 0;
