@@ -14,6 +14,7 @@
 #include "editor/state/editor.h"
 #include "platform/memory_setting.h"
 #include "platform/page_buffer.h"
+#include "platform/program_location.h"
 
 namespace kalmir {
 namespace {
@@ -169,7 +170,10 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
     const auto memory = usable_memory(sys);
     if (!memory) return 2;
 
+    // The user's own record (saved "to KALMIRE") stands in for the factory values.
     DefaultsRecord defaults = DefaultsRecord::factory();
+    if (const std::string own = platform::user_defaults_file(); !own.empty())
+        read_defaults_file(sys.files, own, DefaultsPart::full, defaults);
     ParsedCommandLine parsed = parse_command_line(args, option_environment(sys, defaults));
     if (parsed.error) return input_parameter_error(sys);
     StartupOptions& opt = parsed.options;
