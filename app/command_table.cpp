@@ -15,6 +15,7 @@
 #include "editor/keys/keyboard_commands.h"
 #include "editor/print/print_commands.h"
 #include "editor/spell/spell_commands.h"
+#include "editor/storage/import_dialog.h"
 #include "editor/storage/storage_dialogs.h"
 
 namespace kalmir {
@@ -43,7 +44,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "insert_mail_merge_definition",
     // editor/config: defaults panels and storage, database import
     "modify_defaults",
-    "import_database",
 });
 
 }  // namespace
@@ -66,6 +66,7 @@ CommandTable build_command_table() {
     register_print_commands(table);
     register_block_commands(table);
     register_storage_commands(table);
+    register_import_commands(table);
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;

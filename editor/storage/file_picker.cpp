@@ -105,14 +105,19 @@ std::vector<PickerEntry> picker_entries(const platform::DosFileSystem& files, st
 std::optional<PickedFile> pick_file(Editor& ed, const PickRequest& request) {
     const int width = static_cast<int>(request.path_field.size) - 1;
     PickedFile picked;
+    bool ask_path = request.ask_path;
     for (;;) {
         std::string path = ed.defaults.text(request.path_field);
         const std::string before = path;
-        const FieldOutcome outcome = ask_on_command_line(ed, request.path_prompt, width, path);
-        if (outcome.result == FieldResult::escape) return std::nullopt;
+        if (ask_path) {
+            const FieldOutcome outcome = ask_on_command_line(ed, request.path_prompt, width, path);
+            if (outcome.result == FieldResult::escape) return std::nullopt;
+        }
+        ask_path = true;
         if (path != before) {
             ed.defaults.set_text(request.path_field, path);
             picked.path_changed = true;
+            if (request.path_change_clears_name) ed.defaults.set_text(request.name_field, "");
         }
         const auto entries = picker_entries(ed.sys.files, path, request.extension);
         if (entries.empty() && !request.offer_new_file) {
@@ -124,12 +129,14 @@ std::optional<PickedFile> pick_file(Editor& ed, const PickRequest& request) {
         for (const auto& e : entries)
             shown.push_back(e.shown);
         std::size_t selected = 0;
-        if (auto at =
-                std::find_if(entries.begin(), entries.end(),
-                             [&](const PickerEntry& e) { return e.shown == request.preselect; });
-            at != entries.end() && !request.preselect.empty()) {
+        const std::string preselect = ed.defaults.text(request.name_field);
+        picked.preselect_found = false;
+        if (auto at = std::find_if(entries.begin(), entries.end(),
+                                   [&](const PickerEntry& e) { return e.shown == preselect; });
+            at != entries.end() && !preselect.empty()) {
             selected =
                 static_cast<std::size_t>(at - entries.begin()) + (request.offer_new_file ? 1 : 0);
+            picked.preselect_found = true;
         }
         auto chosen = choose_entry(ed, shown, selected);
         ed.screen.full_redraw = true;

@@ -42,7 +42,9 @@ struct PickRequest {
     std::string_view path_prompt;  // shown while the directory is edited
     std::string_view extension;    // "KLM", "PRN", "HDR"
     bool offer_new_file = false;   // the list begins with "New File"
-    std::string preselect;         // the entry shown first, by its shown name
+    dflt::Field name_field;        // the name chosen before: its entry is preselected
+    bool path_change_clears_name = false;
+    bool ask_path = true;  // false: straight to the list of the path as it is
 };
 
 struct PickedFile {
@@ -50,6 +52,7 @@ struct PickedFile {
     std::string shown;      // the shown name of the file chosen
     std::string file_name;  // the file's name with its directory
     bool path_changed = false;
+    bool preselect_found = false;  // the name chosen before was in the list
 };
 
 // The whole picker; nothing when the user left with Esc.

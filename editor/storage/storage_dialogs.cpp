@@ -79,8 +79,7 @@ void finish(Editor& ed, std::string_view message) {
 // The defaults file to save to: the picker with "New File" first, then the name; nothing
 // after Esc. The name chosen becomes the record's defaults file name.
 std::optional<std::string> choose_save_file(Editor& ed, DefaultsPart part) {
-    PickRequest request{dflt::defaults_path, "", extension_of(part), true,
-                        ed.defaults.defaults_name()};
+    PickRequest request{dflt::defaults_path, "", extension_of(part), true, dflt::defaults_name};
     const std::string prompt = path_prompt(Verb::save);
     request.path_prompt = prompt;
     auto picked = pick_file(ed, request);
@@ -145,7 +144,7 @@ void recall_defaults(Editor& ed) {
     if (!part) return show_function_key_line(ed);
     const std::string prompt = path_prompt(Verb::read);
     PickRequest request{dflt::defaults_path, prompt, extension_of(*part), false,
-                        ed.defaults.defaults_name()};
+                        dflt::defaults_name};
     auto picked = pick_file(ed, request);
     if (!picked) return show_function_key_line(ed);
     const TransferStatus status =
