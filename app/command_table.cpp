@@ -4,6 +4,7 @@
 
 #include "editor/commands/command_line.h"
 #include "editor/core/command_check.h"
+#include "editor/defaults/defaults_panel.h"
 #include "editor/editing/editing_commands.h"
 #include "editor/files/file_commands.h"
 #include "editor/format/prc_menu.h"
@@ -52,7 +53,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     // editor/merge
     "insert_mail_merge_definition",
     // editor/config: defaults panels and storage, database import
-    "modify_defaults",
     "save_defaults",
     "recall_defaults",
     "import_database",
@@ -76,6 +76,7 @@ CommandTable build_command_table() {
     register_command_line_commands(table);
     register_special_line_commands(table);
     register_print_commands(table);
+    register_defaults_commands(table);  // after the file commands, some of which it wraps
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;

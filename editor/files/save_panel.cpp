@@ -18,11 +18,13 @@ constexpr int name_field_width = 60;
 constexpr int report_first_row = 16;
 
 void check_before_panel(Editor& ed, SaveMode mode) {
-    if (mode != SaveMode::marked_area) return;
     const FileState& f = ed.cur();
-    if (!ed.mark.active() || !ed.mark.complete) abort_to_loop("Block not defined");
-    if (ed.mark.start.record <= f.first || ed.mark.end.record >= f.end)
-        abort_to_loop("An area is blocked outside of current file. Press AltU to unblock.");
+    if (mode == SaveMode::marked_area) {
+        if (!ed.mark.active() || !ed.mark.complete) abort_to_loop("Block not defined");
+        if (ed.mark.start.record <= f.first || ed.mark.end.record >= f.end)
+            abort_to_loop("An area is blocked outside of current file. Press AltU to unblock.");
+    }
+    if (f.help_file) abort_to_loop(cannot_save_help);
 }
 
 void show_report(Editor& ed, const SaveResult& result) {

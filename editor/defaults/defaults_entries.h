@@ -1,0 +1,25 @@
+#pragma once
+// The entries of the MODIFY DEFAULTS PANEL that are built, each a function run when its
+// entry is opened.
+namespace kalmir {
+
+struct Editor;
+
+// What an entry left behind: the panel goes on, or a header or footer is now edited as a
+// file (the panel comes back when that editing ends).
+enum class EntryOutcome { back_to_panel, editing_text };
+
+// "PRINT PAGE - VERTICAL FORMAT DEFINITION": lines per sheet, header and footer lines; a
+// changed number of header or footer lines starts the editing of that text.
+EntryOutcome vertical_format_entry(Editor& ed);
+// "HORIZONTAL LINE DEFINITION": line length, horizontal displacement, markers per line.
+EntryOutcome line_attributes_entry(Editor& ed);
+// The default header and footer.
+EntryOutcome header_entry(Editor& ed);
+EntryOutcome footer_entry(Editor& ed);
+
+// Starts the editing of the next text whose number of lines was changed; back_to_panel
+// when none is left.
+EntryOutcome edit_pending_text(Editor& ed);
+
+}  // namespace kalmir

@@ -1,0 +1,277 @@
+// The MODIFY DEFAULTS PANEL through the real edit loop: its entries and highlight, the page
+// format panel and what a changed number of header or footer lines does to the record, and
+// the default header and footer edited as files (stored by F9 and Shift F9, the refusals
+// while one is edited). The stories told at the keyboard are scenario folders.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_table.h"
+#include "editor/core/edit_loop.h"
+#include "editor/screen/screen.h"
+#include "tests/support/editor_harness.h"
+
+namespace kalmir {
+namespace {
+
+using testing::TempDir;
+
+const std::string open_panel = "F8 F2 ";
+const std::string open_header = open_panel + "Tab*8 F10 ";
+const std::string open_page_format = open_panel + "Tab*6 F10 ";
+const std::string not_permitted = "Request not permitted when editing Header or Footer.";
+
+class DefaultsPanel : public ::testing::Test {
+  protected:
+    // An editor on one document, `setup` run on its defaults first, the keys typed into its
+    // edit loop until they run out.
+    void start(std::string_view keys, const std::function<void(DefaultsRecord&)>& setup = {}) {
+        testing::EditorSetup s;
+        if (setup) setup(s.defaults);
+        h = std::make_unique<testing::EditorHarness>(s);
+        h->add_file("DOC.TXT", {"text"});
+        init_screen(ed());
+        more(keys);
+    }
+    void more(std::string_view keys) {
+        h->type(keys);
+        try {
+            edit_loop(ed(), commands);
+        } catch (const platform::InputExhausted&) {
+        }
+    }
+
+    Editor& ed() { return *h->ed; }
+    std::string message() const { return trimmed(h->message()); }
+    static std::string trimmed(std::string s) {
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    }
+    // The stored header (footer) text: its bytes and the end mark after them.
+    std::string stored(dflt::Field text) const {
+        const DefaultsRecord& d = h->ed->defaults;
+        const auto count = d.word(text.offset == dflt::header_text.offset ? dflt::header_bytes
+                                                                          : dflt::footer_bytes);
+        auto bytes = d.field(text).first(std::min<std::size_t>(count + 3u, text.size));
+        return {bytes.begin(), bytes.end()};
+    }
+    std::uint8_t attr_at(int row, int col) const { return h->screen().at(row, col).attr; }
+    bool highlighted(int row, int col) const {
+        return attr_at(row, col) == derive_attribute(h->ed->screen.text_attr, AttrCode::reversed);
+    }
+
+    std::unique_ptr<testing::EditorHarness> h;
+    CommandTable commands = build_command_table();
+};
+
+const std::string end_mark_text("\0\xFA\xCE", 3);
+
+TEST_F(DefaultsPanel, TheEntriesStandTwoARowAndTheHighlightWraps) {
+    struct Place {
+        int row, col;
+        std::string_view label;
+    };
+    const std::vector<Place> places{
+        {4, 7, " Screen Mode (e.g., BIOS)"},
+        {4, 43, " Size of Read Buffer"},
+        {5, 7, " Line Attributes"},
+        {5, 43, " Toggle Settings"},
+        {8, 7, " Printer Escape Codes"},
+        {8, 43, " Character Translation Table"},
+        {11, 7, " Vertical Print Page Format"},
+        {11, 43, " Printer Output Options"},
+        {12, 7, " Default Header Definition"},
+        {12, 43, " Default Footer Definition"},
+        {13, 7, " Screen Attributes (Colors)"},
+        {13, 43, " Time and Date Stamp Formats"},
+        {14, 7, " Default Box Definition"},
+        {14, 43, " Default Fill Character"},
+        {15, 7, " Default Sum Characters"},
+        {15, 43, " Default TAB Definition"},
+        {18, 7, " Default Files"},
+        {18, 43, " KALMIRE .exe File(s)"},
+        {19, 7, " FOLIARK Databases"},
+        {19, 43, " HELP Files"},
+        {20, 7, " Spell Warden Files"},
+    };
+    start(open_panel);
+    EXPECT_EQ(h->cells(1, 29, 21), "MODIFY DEFAULTS PANEL");
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Place& p = places[i];
+        std::string padded(p.label);
+        padded.resize(31, ' ');
+        EXPECT_EQ(h->cells(p.row, p.col, 31), padded) << p.label;
+        EXPECT_EQ(highlighted(p.row, p.col + 30), i == 0) << p.label;
+    }
+    EXPECT_EQ(message(), "Tab to desired field - then press F10 or Esc to Exit");
+
+    start(open_panel + "Shift-Tab");  // from the first to the last
+    EXPECT_TRUE(highlighted(20, 7));
+    EXPECT_FALSE(highlighted(4, 7));
+    start(open_panel + "Shift-Tab Tab Tab F10");  // and on round to the second
+    EXPECT_TRUE(highlighted(4, 43));
+    EXPECT_EQ(message(), "This function is not yet available.");
+}
+
+TEST_F(DefaultsPanel, LeavingAfterAnEntryAsksWhetherToSave) {
+    start(open_panel + "Esc");  // nothing opened: no question
+    EXPECT_EQ(message().substr(0, 7), "FnKeys:");
+
+    start(open_header + "F9 Esc");
+    EXPECT_EQ(message(), "Save Modifications? (Press Y or N)");
+    start(open_header + "F9 Esc n");
+    EXPECT_EQ(message().substr(0, 7), "FnKeys:");
+    EXPECT_EQ(ed().cur().name, "DOC.TXT");
+}
+
+TEST_F(DefaultsPanel, TheHeaderIsEditedAsAFileAndTheHighlightComesBack) {
+    start(open_header);
+    ASSERT_EQ(ed().files.files.size(), 2u);
+    EXPECT_EQ(ed().cur().name, "Header");
+    EXPECT_EQ(h->file_lines(), std::vector<std::string>(6, ""));
+    EXPECT_EQ(message(),
+              "You must define EXACTLY 06 lines for this Header.  (Press F9 when done.)");
+
+    // the line count is checked first, then the text is packed and stored
+    more("F5 F9");
+    EXPECT_EQ(ed().cur().name, "Header");
+    EXPECT_EQ(message(),
+              "You must define EXACTLY 06 lines for this Header.  (Press F9 when done.)");
+    const std::string keys = open_header + "F5 F9 F2 \"Page %  ==========\" F9";
+    start(keys);
+    EXPECT_EQ(ed().files.files.size(), 1u);
+    EXPECT_FALSE(ed().keyboard.editing_header_footer);
+    EXPECT_EQ(stored(dflt::header_text),
+              "\r\n    Page %  \xFE=\x0A\r\n\r\n\r\n\r\n\r\n" + end_mark_text);
+    EXPECT_TRUE(highlighted(12, 7));  // the panel again, on the entry last opened
+
+    // what was stored is what the next editing shows
+    start(keys + " F10");
+    EXPECT_EQ(h->text_of(2), "    Page %  ==========");
+}
+
+TEST_F(DefaultsPanel, TheFactoryFooterOpensWithItsRunWrittenOut) {
+    start(open_panel + "Tab*9 F10");
+    EXPECT_EQ(ed().cur().name, "Footer");
+    EXPECT_EQ(h->file_lines(),
+              (std::vector<std::string>{"", std::string(38, ' ') + "-%-", "", "", ""}));
+    EXPECT_EQ(message(),
+              "You must define EXACTLY 05 lines for this Footer.  (Press F9 when done.)");
+}
+
+TEST_F(DefaultsPanel, ShiftF9StoresAndGoesOnAndOtherRequestsAreRefused) {
+    start(open_header + "\"Top\" Shift-F9");
+    EXPECT_EQ(message(), "Save of header/footer completed.");
+    EXPECT_EQ(ed().cur().name, "Header");
+    EXPECT_FALSE(ed().cur().modified);
+    EXPECT_EQ(stored(dflt::header_text), "    Top\r\n\r\n\r\n\r\n\r\n\r\n" + end_mark_text);
+
+    for (const char* keys : {"Ctrl-F9", "F8", "Shift-F1"}) {
+        more(keys);
+        EXPECT_EQ(message(), not_permitted) << keys;
+    }
+    // F4 gives up a definition that was not forced by a new size
+    more("\"x\" F4 y");
+    EXPECT_EQ(ed().files.files.size(), 1u);
+    EXPECT_EQ(stored(dflt::header_text), "    Top\r\n\r\n\r\n\r\n\r\n\r\n" + end_mark_text);
+}
+
+TEST_F(DefaultsPanel, ADefinitionOfZeroLinesIsNotEdited) {
+    const auto no_header = [](DefaultsRecord& d) {
+        d.set_byte(dflt::header_lines, 0);
+        d.set_byte(dflt::page_text_lines, 61);
+    };
+    start(open_header, no_header);
+    EXPECT_EQ(message(), "Header or Footer set to zero lines.  Press a letter key to continue");
+    EXPECT_EQ(ed().files.files.size(), 1u);
+    start(open_header + "x", no_header);
+    EXPECT_TRUE(highlighted(12, 7));
+    EXPECT_EQ(ed().files.files.size(), 1u);
+}
+
+TEST_F(DefaultsPanel, AChangedNumberOfHeaderOrFooterLines) {
+    struct Case {
+        std::string name;
+        std::string keys;  // in the page format panel
+        int header_lines, footer_lines, text_lines;
+        std::string header;   // stored, with its end mark
+        std::string editing;  // the file now edited ("" the panel)
+        std::string message;
+    };
+    const std::string six = "\r\n\r\n\r\n\r\n\r\n\r\n";
+    const std::vector<Case> cases{
+        {"to_zero_empties_the_text", "Tab \"0\" F10", 0, 5, 61, end_mark_text, "", ""},
+        {"to_three_redefines_it", "Tab \"3\" F10", 3, 5, 58, six + end_mark_text, "Header",
+         "You must define EXACTLY 03 lines for this Header.  (Press F9 when done.)"},
+        {"the_footer_too", "Tab*2 \"2\" F10", 6, 2, 58, six + end_mark_text, "Footer",
+         "You must define EXACTLY 02 lines for this Footer.  (Press F9 when done.)"},
+        {"out_of_range_stays_in_the_field", "Tab \"16\" F10 Esc", 6, 5, 55, six + end_mark_text, "",
+         ""},
+        {"no_lines_for_text_is_refused", "\"20\" Tab \"10\" Tab \"10\" F10 Esc", 6, 5, 55,
+         six + end_mark_text, "", ""},
+        {"sheet_length_alone", "\"70\" F10", 6, 5, 59, six + end_mark_text, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(open_page_format + c.keys);
+        const DefaultsRecord& d = ed().defaults;
+        EXPECT_EQ(d.header_lines(), c.header_lines);
+        EXPECT_EQ(d.footer_lines(), c.footer_lines);
+        EXPECT_EQ(d.page_text_lines(), c.text_lines);
+        EXPECT_EQ(stored(dflt::header_text), c.header);
+        EXPECT_EQ(ed().cur().name, c.editing.empty() ? "DOC.TXT" : c.editing);
+        if (c.editing.empty()) {
+            EXPECT_TRUE(h->on_screen("MODIFY DEFAULTS PANEL"));
+        } else {
+            EXPECT_EQ(message(), c.message);
+        }
+    }
+}
+
+TEST_F(DefaultsPanel, BothSizesChangedAreRedefinedOneAfterTheOther) {
+    start(open_page_format + "Tab \"2\" Tab \"1\" F10");
+    EXPECT_EQ(ed().cur().name, "Header");
+    more("F4");
+    EXPECT_EQ(message(), "Cannot QUIT HEADER/FOOTER size redefinition.");
+    more("F5*4 F9");  // six lines less four
+    EXPECT_EQ(ed().cur().name, "Footer");
+    EXPECT_EQ(stored(dflt::header_text), "\r\n\r\n" + end_mark_text);
+    EXPECT_EQ(message(),
+              "You must define EXACTLY 01 lines for this Footer.  (Press F9 when done.)");
+    more("F5*4 F9");
+    EXPECT_EQ(ed().cur().name, "DOC.TXT");
+    EXPECT_EQ(stored(dflt::footer_text), "\r\n" + end_mark_text);
+    EXPECT_TRUE(highlighted(11, 7));
+}
+
+TEST_F(DefaultsPanel, FromZeroLinesTheTextStartsEmpty) {
+    start(open_page_format + "Tab \"2\" F10", [](DefaultsRecord& d) {
+        d.set_byte(dflt::header_lines, 0);
+        d.set_byte(dflt::page_text_lines, 61);
+        d.field(dflt::header_text)[0] = 0;  // the end mark at once
+        d.field(dflt::header_text)[1] = 0xFA;
+        d.field(dflt::header_text)[2] = 0xCE;
+        d.set_word(dflt::header_bytes, 0);
+    });
+    EXPECT_EQ(ed().cur().name, "Header");
+    EXPECT_EQ(h->file_lines(), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(stored(dflt::header_text), "\r\n\r\n" + end_mark_text);
+}
+
+TEST_F(DefaultsPanel, RefusedWhileAFileIsPrintedInTheBackground) {
+    TempDir dir(TempDir::Cwd::enter);
+    std::string report;
+    for (int i = 0; i < 5000; ++i)
+        report += "a line of the report to print\r\n";
+    dir.write("report.txt", report);
+    start("Shift-F3 \"report.txt\" Tab \"bg.prn\" F10 " + open_panel);
+    // (the print has ended by the time the keys ran out, with its own message)
+    EXPECT_EQ(ed().last_message, "Defaults may not be altered while file is being printed");
+    EXPECT_FALSE(h->on_screen("MODIFY DEFAULTS PANEL"));
+}
+
+}  // namespace
+}  // namespace kalmir
