@@ -14,6 +14,17 @@ enum class EntryOutcome { back_to_panel, editing_text };
 EntryOutcome vertical_format_entry(Editor& ed);
 // "HORIZONTAL LINE DEFINITION": line length, horizontal displacement, markers per line.
 EntryOutcome line_attributes_entry(Editor& ed);
+// "SCREEN MODE": direct, BIOS or ANSI.SYS.
+EntryOutcome screen_mode_entry(Editor& ed);
+// The choice panels: "READ BUFFER SIZE DEFINITION", "DEFAULT TOGGLE SETTINGS" and "DATE and
+// TIME STAMPING OPTIONS".
+EntryOutcome read_buffer_entry(Editor& ed);
+EntryOutcome toggles_entry(Editor& ed);
+EntryOutcome stamp_formats_entry(Editor& ed);
+// The PRINT OPTIONS panel on the stored print options.
+EntryOutcome print_options_entry(Editor& ed);
+// The directory of the help files, edited on the command line.
+EntryOutcome help_path_entry(Editor& ed);
 // The default header and footer.
 EntryOutcome header_entry(Editor& ed);
 EntryOutcome footer_entry(Editor& ed);

@@ -39,18 +39,18 @@ constexpr int entry_width = 31;
 // Two entries a row: the first of a row at the left, the second at the right.
 // clang-format off
 constexpr std::array<Entry, 21> entries{{
-    {" Screen Mode (e.g., BIOS)",      4,  nullptr},
-    {" Size of Read Buffer",           4,  nullptr},
+    {" Screen Mode (e.g., BIOS)",      4,  screen_mode_entry},
+    {" Size of Read Buffer",           4,  read_buffer_entry},
     {" Line Attributes",               5,  line_attributes_entry},
-    {" Toggle Settings",               5,  nullptr},
+    {" Toggle Settings",               5,  toggles_entry},
     {" Printer Escape Codes",          8,  nullptr},
     {" Character Translation Table",   8,  nullptr},
     {" Vertical Print Page Format",    11, vertical_format_entry},
-    {" Printer Output Options",        11, nullptr},
+    {" Printer Output Options",        11, print_options_entry},
     {" Default Header Definition",     12, header_entry},
     {" Default Footer Definition",     12, footer_entry},
     {" Screen Attributes (Colors)",    13, nullptr},
-    {" Time and Date Stamp Formats",   13, nullptr},
+    {" Time and Date Stamp Formats",   13, stamp_formats_entry},
     {" Default Box Definition",        14, nullptr},
     {" Default Fill Character",        14, nullptr},
     {" Default Sum Characters",        15, nullptr},
@@ -58,7 +58,7 @@ constexpr std::array<Entry, 21> entries{{
     {" Default Files",                 18, nullptr},
     {" KALMIRE .exe File(s)",          18, nullptr},
     {" FOLIARK Databases",             19, nullptr},
-    {" HELP Files",                    19, nullptr},
+    {" HELP Files",                    19, help_path_entry},
     {" Spell Warden Files",            20, nullptr},
 }};
 

@@ -108,12 +108,12 @@ TEST_F(DefaultsPanel, TheEntriesStandTwoARowAndTheHighlightWraps) {
     }
     EXPECT_EQ(message(), "Tab to desired field - then press F10 or Esc to Exit");
 
-    start(open_panel + "Shift-Tab");  // from the first to the last
+    start(open_panel + "Shift-Tab F10");  // from the first to the last, not built yet
     EXPECT_TRUE(highlighted(20, 7));
     EXPECT_FALSE(highlighted(4, 7));
-    start(open_panel + "Shift-Tab Tab Tab F10");  // and on round to the second
-    EXPECT_TRUE(highlighted(4, 43));
     EXPECT_EQ(message(), "This function is not yet available.");
+    start(open_panel + "Shift-Tab Tab Tab");  // and on round to the second
+    EXPECT_TRUE(highlighted(4, 43));
 }
 
 TEST_F(DefaultsPanel, LeavingAfterAnEntryAsksWhetherToSave) {
@@ -190,6 +190,54 @@ TEST_F(DefaultsPanel, ADefinitionOfZeroLinesIsNotEdited) {
     start(open_header + "x", no_header);
     EXPECT_TRUE(highlighted(12, 7));
     EXPECT_EQ(ed().files.files.size(), 1u);
+}
+
+TEST_F(DefaultsPanel, ChoiceAndNumberPanelsStoreOnF10Only) {
+    struct Case {
+        std::string name;
+        int entry;         // from 0
+        std::string keys;  // in the entry's panel
+        dflt::Field field;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"numlock_override_steps_from_on_to_off", 3, "Tab*8 Down F10", dflt::numlock_override, 1},
+        {"esc_stores_nothing", 3, "Down Esc", dflt::cursor_on_entry, 1},
+        {"up_wraps_to_the_last_choice", 3, "Tab*5 Up Up F10", dflt::enter_key_mode, 2},
+        {"down_wraps_to_the_first", 3, "Tab*7 Down Down F10", dflt::backup_mode, 0},
+        {"shift_tab_wraps_to_the_last_field", 3, "Shift-Tab Down F10", dflt::numlock_override, 1},
+        {"read_buffer_4k_to_5k", 1, "Down F10", dflt::read_buffer_k, 4},
+        {"read_buffer_wraps_below_1k", 1, "Up*4 F10", dflt::read_buffer_k, 9},
+        {"date_format", 11, "Up F10", dflt::date_format, 0},
+        {"time_format", 11, "Tab Down F10", dflt::time_format, 0},
+        {"third_screen_mode_is_ansi", 0, "Tab*2 F10", dflt::screen_mode, 1},
+        {"second_screen_mode_is_bios", 0, "Tab F10", dflt::screen_mode, 2},
+        {"screen_mode_esc", 0, "Tab Esc", dflt::screen_mode, 0},
+        {"line_length", 2, "\"200\" F10", dflt::line_length, 200},
+        {"line_length_out_of_range", 2, "\"241\" F10 Esc", dflt::line_length, 100},
+        {"markers_per_line", 2, "Shift-Tab \"20\" F10", dflt::max_markers, 20},
+        {"displacement_out_of_range", 2, "Tab \"71\" Tab Esc", dflt::h_displacement, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(open_panel + "Tab*" + std::to_string(c.entry) + " F10 " + c.keys);
+        const int stored =
+            c.field.size == 2 ? ed().defaults.word(c.field) : ed().defaults.byte(c.field);
+        EXPECT_EQ(stored, c.expected);
+        EXPECT_TRUE(h->on_screen("MODIFY DEFAULTS PANEL"));
+    }
+    // what a choice field shows: the stored value's text first
+    start(open_panel + "Tab*3 F10 Tab*8");
+    EXPECT_EQ(h->cells(20, 58, 3), "on ");
+    start(open_panel + "Tab*3 F10 Tab*8 Down");
+    EXPECT_EQ(h->cells(20, 58, 3), "off");
+}
+
+TEST_F(DefaultsPanel, TheHelpDirectoryIsEditedOnTheCommandLine) {
+    start(open_panel + "Tab*19 F10");
+    EXPECT_EQ(message(), "Enter drive where Help files are located - then press F10   (Esc=exit)");
+    start(open_panel + "Tab*19 F10 \"b:helpdirectory\" F10");
+    EXPECT_EQ(ed().defaults.help_path(), "b:helpdirectory");
 }
 
 TEST_F(DefaultsPanel, AChangedNumberOfHeaderOrFooterLines) {
