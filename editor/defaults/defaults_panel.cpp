@@ -49,7 +49,7 @@ constexpr std::array<Entry, 21> entries{{
     {" Printer Output Options",        11, print_options_entry},
     {" Default Header Definition",     12, header_entry},
     {" Default Footer Definition",     12, footer_entry},
-    {" Screen Attributes (Colors)",    13, nullptr},
+    {" Screen Attributes (Colors)",    13, screen_attributes_entry},
     {" Time and Date Stamp Formats",   13, stamp_formats_entry},
     {" Default Box Definition",        14, nullptr},
     {" Default Fill Character",        14, nullptr},

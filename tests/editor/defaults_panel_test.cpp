@@ -233,6 +233,34 @@ TEST_F(DefaultsPanel, ChoiceAndNumberPanelsStoreOnF10Only) {
     EXPECT_EQ(h->cells(20, 58, 3), "off");
 }
 
+TEST_F(DefaultsPanel, ScreenAttributesStepByColourAndTakeEffectOnF10) {
+    struct Case {
+        std::string keys;
+        std::uint16_t screen, menu;  // stored after the keys
+    };
+    const std::vector<Case> cases{
+        {"Ctrl-F F10", 0x18, 0x60},
+        {"Alt-F*8 F10", 0x1F, 0x60},            // 7 down to 15, round the sixteen colours
+        {"Ctrl-B*7 F10", 0x07, 0x60},           // 1 up to 0, round the eight backgrounds
+        {"Shift-Tab*3 Alt-B F10", 0x17, 0x50},  // the menu attribute
+        {"Ctrl-F Esc", 0x17, 0x60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        start(open_panel + "Tab*10 F10 " + c.keys);
+        EXPECT_EQ(ed().defaults.screen_attr(), c.screen);
+        EXPECT_EQ(ed().defaults.menu_attr(), c.menu);
+        EXPECT_EQ(ed().screen.text_attr, c.screen);
+        EXPECT_EQ(ed().screen.menu_attr, c.menu);
+    }
+    // the blink bit stays with a new foreground and goes with a new background
+    const auto blinking = [](DefaultsRecord& d) { d.set_screen_attr(0x97); };
+    start(open_panel + "Tab*10 F10 Ctrl-F F10", blinking);
+    EXPECT_EQ(ed().defaults.screen_attr(), 0x98);
+    start(open_panel + "Tab*10 F10 Ctrl-B F10", blinking);
+    EXPECT_EQ(ed().defaults.screen_attr(), 0x27);
+}
+
 TEST_F(DefaultsPanel, TheHelpDirectoryIsEditedOnTheCommandLine) {
     start(open_panel + "Tab*19 F10");
     EXPECT_EQ(message(), "Enter drive where Help files are located - then press F10   (Esc=exit)");
