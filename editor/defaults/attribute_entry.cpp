@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "editor/defaults/colour_steps.h"
 #include "editor/defaults/defaults_entries.h"
 #include "editor/keys/keyboard.h"
 #include "editor/screen/screen.h"
@@ -47,18 +48,6 @@ std::string hex(unsigned value, int digits) {
     char text[8];
     std::snprintf(text, sizeof text, "%0*X", digits, value);
     return text;
-}
-
-// The foreground colour stepped (modulo 16), the background and blink bits kept.
-std::uint8_t step_foreground(std::uint8_t attr, int step) {
-    const int fg = ((attr & foreground_bits) + step + 16) % 16;
-    return static_cast<std::uint8_t>((attr & ~foreground_bits) | fg);
-}
-
-// The background colour stepped (modulo 8), the blink bit cleared.
-std::uint8_t step_background(std::uint8_t attr, int step) {
-    const int bg = (((attr & background_bits) >> 4) + step + 8) % 8;
-    return static_cast<std::uint8_t>((attr & foreground_bits) | (bg << 4));
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ EntryOutcome screen_mode_entry(Editor& ed);
 EntryOutcome read_buffer_entry(Editor& ed);
 EntryOutcome toggles_entry(Editor& ed);
 EntryOutcome stamp_formats_entry(Editor& ed);
+// "PRINT MARKER and CODE DEFINITION": the printer codes, their descriptions and display
+// attributes.
+EntryOutcome printer_codes_entry(Editor& ed);
 // "SCREEN ATTRIBUTE DEFINITION": the four attributes, stored and put in force by F10.
 EntryOutcome screen_attributes_entry(Editor& ed);
 // The PRINT OPTIONS panel on the stored print options.

@@ -43,7 +43,7 @@ constexpr std::array<Entry, 21> entries{{
     {" Size of Read Buffer",           4,  read_buffer_entry},
     {" Line Attributes",               5,  line_attributes_entry},
     {" Toggle Settings",               5,  toggles_entry},
-    {" Printer Escape Codes",          8,  nullptr},
+    {" Printer Escape Codes",          8,  printer_codes_entry},
     {" Character Translation Table",   8,  nullptr},
     {" Vertical Print Page Format",    11, vertical_format_entry},
     {" Printer Output Options",        11, print_options_entry},

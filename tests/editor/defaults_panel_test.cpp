@@ -261,6 +261,44 @@ TEST_F(DefaultsPanel, ScreenAttributesStepByColourAndTakeEffectOnF10) {
     EXPECT_EQ(ed().defaults.screen_attr(), 0x27);
 }
 
+TEST_F(DefaultsPanel, PrinterCodesTheirDescriptionsAndAttributes) {
+    struct Case {
+        std::string keys;
+        int code;  // 1..12, the one that changed
+        std::string description, escape_code;
+        std::uint8_t attribute;
+    };
+    const std::vector<Case> cases{
+        {"\"Bold On     \" F10", 1, "Bold On     ",
+         "\x1B"
+         "E",
+         0x48},
+        {"Tab Ctrl-F F10", 1, "Emphasize On",
+         "\x1B"
+         "E",
+         0x49},
+        {"Tab*2 End \"1\" F10", 1, "Emphasize On",
+         "\x1B"
+         "E1",
+         0x48},
+        // the underline codes' descriptions are passed over
+        {"Tab*6 Ctrl-B F10", 3, "Underline On", "\x1B-\x01", 0x19},
+        {"Shift-Tab \"(0)\" F10", 12, "Italics  Off", "(0)", 0x05},
+        {"\"Bold On\" Tab Ctrl-F Esc", 1, "Emphasize On",
+         "\x1B"
+         "E",
+         0x48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        start(open_panel + "Tab*4 F10 " + c.keys);
+        EXPECT_EQ(ed().defaults.prc_description(c.code), c.description);
+        EXPECT_EQ(ed().defaults.printer_code(c.code), c.escape_code);
+        EXPECT_EQ(ed().defaults.code_attribute(c.code), c.attribute);
+        EXPECT_TRUE(h->on_screen("MODIFY DEFAULTS PANEL"));
+    }
+}
+
 TEST_F(DefaultsPanel, TheHelpDirectoryIsEditedOnTheCommandLine) {
     start(open_panel + "Tab*19 F10");
     EXPECT_EQ(message(), "Enter drive where Help files are located - then press F10   (Esc=exit)");
