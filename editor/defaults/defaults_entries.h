@@ -28,6 +28,8 @@ EntryOutcome printer_codes_entry(Editor& ed);
 EntryOutcome screen_attributes_entry(Editor& ed);
 // The PRINT OPTIONS panel on the stored print options.
 EntryOutcome print_options_entry(Editor& ed);
+// The TAB ruler editor on the default ruler (the ruler in force).
+EntryOutcome default_tabs_entry(Editor& ed);
 // The directory of the help files, edited on the command line.
 EntryOutcome help_path_entry(Editor& ed);
 // The default header and footer.

@@ -54,7 +54,7 @@ constexpr std::array<Entry, 21> entries{{
     {" Default Box Definition",        14, nullptr},
     {" Default Fill Character",        14, nullptr},
     {" Default Sum Characters",        15, nullptr},
-    {" Default TAB Definition",        15, nullptr},
+    {" Default TAB Definition",        15, default_tabs_entry},
     {" Default Files",                 18, nullptr},
     {" KALMIRE .exe File(s)",          18, nullptr},
     {" FOLIARK Databases",             19, nullptr},

@@ -1,11 +1,12 @@
 // The entries of choices and settings: screen mode, read buffer, toggles, date and time
-// formats, the print options on the defaults, and the help directory.
+// formats, the print options on the defaults, the TAB ruler and the help directory.
 #include <array>
 #include <string>
 
 #include "editor/defaults/choice_panel.h"
 #include "editor/defaults/defaults_entries.h"
 #include "editor/defaults/defaults_messages.h"
+#include "editor/format/tab_mode.h"
 #include "editor/keys/field_editor.h"
 #include "editor/keys/keyboard.h"
 #include "editor/print/print_panel.h"
@@ -145,6 +146,11 @@ EntryOutcome help_path_entry(Editor& ed) {
     const FieldOutcome out = edit_field(ed, layout, path);
     draw_command_line(ed, ed.screen.command_text);
     if (out.result == FieldResult::accepted) ed.defaults.set_text(dflt::help_path, path);
+    return EntryOutcome::back_to_panel;
+}
+
+EntryOutcome default_tabs_entry(Editor& ed) {
+    modify_tabs(ed);  // the ruler in force is the default ruler
     return EntryOutcome::back_to_panel;
 }
 

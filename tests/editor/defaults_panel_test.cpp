@@ -299,6 +299,12 @@ TEST_F(DefaultsPanel, PrinterCodesTheirDescriptionsAndAttributes) {
     }
 }
 
+TEST_F(DefaultsPanel, TheDefaultTabRulerIsTheRulerInForce) {
+    start(open_panel + "Shift-Tab*6 F10 Esc");
+    EXPECT_TRUE(highlighted(15, 43));
+    EXPECT_EQ(ed().defaults.tab_ruler(5), 'L');
+}
+
 TEST_F(DefaultsPanel, TheHelpDirectoryIsEditedOnTheCommandLine) {
     start(open_panel + "Tab*19 F10");
     EXPECT_EQ(message(), "Enter drive where Help files are located - then press F10   (Esc=exit)");
