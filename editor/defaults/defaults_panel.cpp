@@ -131,20 +131,22 @@ void run_main_panel(Editor& ed) {
     DefaultsPanelState& state = ed.defaults_panel;
     state.open = false;
     std::string message(defaults_message::panel_keys);
+    int highlighted = state.last_entry;
     for (;;) {
-        draw_main_panel(ed, state.last_entry);
+        draw_main_panel(ed, highlighted);
         show_message(ed, message);
         present_screen(ed);
         const KeyCode k = read_key(ed);
         message = defaults_message::panel_keys;
-        if (k == key::tab) state.last_entry = (state.last_entry + 1) % entry_count;
-        if (k == key::shift_tab)
-            state.last_entry = (state.last_entry + entry_count - 1) % entry_count;
+        if (k == key::tab) highlighted = (highlighted + 1) % entry_count;
+        if (k == key::shift_tab) highlighted = (highlighted + entry_count - 1) % entry_count;
         if (k == key::esc) {
             leave_panel(ed);
             return;
         }
-        if (k == key::f10 && !open_entry(ed, state.last_entry, message)) {
+        if (k != key::f10) continue;
+        state.last_entry = highlighted;
+        if (!open_entry(ed, highlighted, message)) {
             state.open = true;
             return;
         }

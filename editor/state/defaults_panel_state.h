@@ -10,7 +10,7 @@ namespace kalmir {
 struct DefaultsPanelState {
     bool open = false;     // the panel is waiting for a header or footer editing to end
     bool changed = false;  // an entry was opened: leaving asks whether to save
-    int last_entry = 0;    // the entry highlighted when the panel comes back (from 0)
+    int last_entry = 0;    // the entry last opened, highlighted when the panel comes back
     // Texts whose number of lines was changed and that must still be redefined, in order.
     std::vector<DefaultsText> pending;
 };

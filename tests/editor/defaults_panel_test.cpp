@@ -153,6 +153,14 @@ TEST_F(DefaultsPanel, TheHeaderIsEditedAsAFileAndTheHighlightComesBack) {
     EXPECT_EQ(h->text_of(2), "    Page %  ==========");
 }
 
+TEST_F(DefaultsPanel, TheHighlightReturnsToTheEntryLastOpened) {
+    start(open_panel + "Tab*5 Esc " + open_panel);  // moved to, not opened
+    EXPECT_TRUE(highlighted(4, 7));
+    start(open_header + "F9 Tab Tab Esc n " + open_panel);
+    EXPECT_TRUE(highlighted(12, 7));
+    EXPECT_FALSE(highlighted(13, 7));
+}
+
 TEST_F(DefaultsPanel, TheFactoryFooterOpensWithItsRunWrittenOut) {
     start(open_panel + "Tab*9 F10");
     EXPECT_EQ(ed().cur().name, "Footer");
