@@ -32,6 +32,8 @@ EntryOutcome print_options_entry(Editor& ed);
 EntryOutcome default_tabs_entry(Editor& ed);
 // The directory of the help files, edited on the command line.
 EntryOutcome help_path_entry(Editor& ed);
+// The directory of the spelling files, asked as when the dictionary is not found.
+EntryOutcome spelling_path_entry(Editor& ed);
 // The default header and footer.
 EntryOutcome header_entry(Editor& ed);
 EntryOutcome footer_entry(Editor& ed);

@@ -59,7 +59,7 @@ constexpr std::array<Entry, 21> entries{{
     {" KALMIRE .exe File(s)",          18, nullptr},
     {" FOLIARK Databases",             19, nullptr},
     {" HELP Files",                    19, help_path_entry},
-    {" Spell Warden Files",            20, nullptr},
+    {" Spell Warden Files",            20, spelling_path_entry},
 }};
 
 constexpr std::array<PanelHeading, 5> headings{{

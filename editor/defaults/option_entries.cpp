@@ -1,5 +1,6 @@
 // The entries of choices and settings: screen mode, read buffer, toggles, date and time
-// formats, the print options on the defaults, the TAB ruler and the help directory.
+// formats, the print options on the defaults, the TAB ruler, the help directory and the
+// spelling directory.
 #include <array>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "editor/print/print_panel.h"
 #include "editor/screen/screen.h"
 #include "editor/screen/screen_output.h"
+#include "editor/spell/spell_commands.h"
+#include "editor/state/abort.h"
 #include "editor/state/editor.h"
 
 namespace kalmir {
@@ -151,6 +154,12 @@ EntryOutcome help_path_entry(Editor& ed) {
 
 EntryOutcome default_tabs_entry(Editor& ed) {
     modify_tabs(ed);  // the ruler in force is the default ruler
+    return EntryOutcome::back_to_panel;
+}
+
+EntryOutcome spelling_path_entry(Editor& ed) {
+    if (spell::ask_spelling_path(ed) == spell::PathAnswer::refused)
+        abort_to_loop(spell::path_refused);
     return EntryOutcome::back_to_panel;
 }
 

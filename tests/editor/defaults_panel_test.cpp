@@ -4,6 +4,7 @@
 // while one is edited). The stories told at the keyboard are scenario folders.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -108,9 +109,11 @@ TEST_F(DefaultsPanel, TheEntriesStandTwoARowAndTheHighlightWraps) {
     }
     EXPECT_EQ(message(), "Tab to desired field - then press F10 or Esc to Exit");
 
-    start(open_panel + "Shift-Tab F10");  // from the first to the last, not built yet
+    start(open_panel + "Shift-Tab");  // from the first to the last
     EXPECT_TRUE(highlighted(20, 7));
     EXPECT_FALSE(highlighted(4, 7));
+    start(open_panel + "Shift-Tab*3 F10");  // FOLIARK Databases, not built yet
+    EXPECT_TRUE(highlighted(19, 7));
     EXPECT_EQ(message(), "This function is not yet available.");
     start(open_panel + "Shift-Tab Tab Tab");  // and on round to the second
     EXPECT_TRUE(highlighted(4, 43));
@@ -311,6 +314,17 @@ TEST_F(DefaultsPanel, TheDefaultTabRulerIsTheRulerInForce) {
     start(open_panel + "Shift-Tab*6 F10 Esc");
     EXPECT_TRUE(highlighted(15, 43));
     EXPECT_EQ(ed().defaults.tab_ruler(5), 'L');
+}
+
+TEST_F(DefaultsPanel, TheSpellingDirectoryMustBeADirectory) {
+    TempDir dir(TempDir::Cwd::enter);
+    std::filesystem::create_directory("dicts");
+    start(open_panel + "Shift-Tab F10 F6 \"nowhere\" F10");
+    EXPECT_EQ(message(), "File list not the same.  Check Disk.");
+    EXPECT_EQ(ed().defaults.spell_path(), "a:\\klm_dic");
+    start(open_panel + "Shift-Tab F10 F6 \"dicts\" F10");
+    EXPECT_EQ(ed().defaults.spell_path(), "dicts");
+    EXPECT_TRUE(highlighted(20, 7));
 }
 
 TEST_F(DefaultsPanel, TheHelpDirectoryIsEditedOnTheCommandLine) {
