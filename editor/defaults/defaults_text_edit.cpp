@@ -42,15 +42,21 @@ class EndOfAreaSink : public RecordSink {
   public:
     explicit EndOfAreaSink(LineArea& lines) : lines_(lines) {}
     void store(ConstRecordView record) override {
-        lines_.insert_records(lines_.end() - 1, record.bytes());
+        try {
+            lines_.insert_records(lines_.end() - 1, record.bytes());
+        } catch (const std::bad_alloc&) {  // the system gives no more: the lines read stay
+            out_of_memory_ = true;
+            return;
+        }
         ++count_;
     }
-    bool full() const override { return lines_.free_records() < 1; }
+    bool full() const override { return out_of_memory_ || lines_.free_records() < 1; }
     std::size_t count() const { return count_; }
 
   private:
     LineArea& lines_;
     std::size_t count_ = 0;
+    bool out_of_memory_ = false;
 };
 
 void read_into_new_file(Editor& ed, std::span<const std::uint8_t> stream) {
@@ -162,9 +168,18 @@ bool open_defaults_text(Editor& ed, DefaultsText text, bool size_redefinition) {
     return true;
 }
 
+void put_defaults_text(DefaultsRecord& d, DefaultsText text, std::span<const std::uint8_t> bytes) {
+    const TextFields fields = fields_of(text);
+    auto field = d.field(fields.text);
+    const std::size_t kept = std::min(bytes.size(), field.size() - end_mark.size());
+    std::fill(field.begin(), field.end(), std::uint8_t{0});
+    std::copy_n(bytes.begin(), kept, field.begin());
+    std::copy(end_mark.begin(), end_mark.end(), field.begin() + static_cast<std::ptrdiff_t>(kept));
+    d.set_word(fields.bytes, static_cast<std::uint16_t>(kept));
+}
+
 bool store_defaults_text(Editor& ed) {
     FileState& f = ed.cur();
-    const TextFields fields = fields_of(f.defaults_text);
     const int lines = required_lines(ed, f.defaults_text);
     if (static_cast<int>(f.record_count()) - 2 != lines) {
         show_message(ed, exact_lines_message(f.defaults_text, lines));
@@ -175,13 +190,7 @@ bool store_defaults_text(Editor& ed) {
         show_message(ed, defaults_message::too_many_bytes);
         return false;
     }
-    const auto bytes = packed->bytes();
-    auto field = ed.defaults.field(fields.text);
-    std::fill(field.begin(), field.end(), std::uint8_t{0});
-    std::copy(bytes.begin(), bytes.end(), field.begin());
-    std::copy(end_mark.begin(), end_mark.end(),
-              field.begin() + static_cast<std::ptrdiff_t>(bytes.size()));
-    ed.defaults.set_word(fields.bytes, static_cast<std::uint16_t>(bytes.size()));
+    put_defaults_text(ed.defaults, f.defaults_text, packed->bytes());
     f.modified = false;
     f.size_redefinition = false;
     return true;

@@ -55,19 +55,11 @@ void show_lines_for_text(Editor& ed, std::span<const int> v) {
 // lines when it had none, and then redefined by the user.
 void text_lines_changed(Editor& ed, DefaultsText text, int before, int after) {
     if (before == after) return;
-    const bool header = text == DefaultsText::header;
-    const dflt::Field field = header ? dflt::header_text : dflt::footer_text;
     if (after == 0 || before == 0) {
-        std::string stored;
+        std::vector<std::uint8_t> empty_lines;
         for (int i = 0; i < after; ++i)
-            stored += "\r\n";
-        auto bytes = ed.defaults.field(field);
-        std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
-        std::copy(stored.begin(), stored.end(), bytes.begin());
-        std::copy(end_mark.begin(), end_mark.end(),
-                  bytes.begin() + static_cast<std::ptrdiff_t>(stored.size()));
-        ed.defaults.set_word(header ? dflt::header_bytes : dflt::footer_bytes,
-                             static_cast<std::uint16_t>(stored.size()));
+            empty_lines.insert(empty_lines.end(), {'\r', '\n'});
+        put_defaults_text(ed.defaults, text, empty_lines);
     }
     if (after > 0) ed.defaults_panel.pending.push_back(text);
 }
