@@ -5,6 +5,7 @@
 #include "editor/blocks/block_commands.h"
 #include "editor/commands/command_line.h"
 #include "editor/core/command_check.h"
+#include "editor/defaults/defaults_panel.h"
 #include "editor/editing/editing_commands.h"
 #include "editor/files/file_commands.h"
 #include "editor/format/prc_menu.h"
@@ -42,8 +43,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "drag_toggle",
     // editor/merge
     "insert_mail_merge_definition",
-    // editor/config: defaults panels and storage, database import
-    "modify_defaults",
 });
 
 }  // namespace
@@ -67,6 +66,7 @@ CommandTable build_command_table() {
     register_block_commands(table);
     register_storage_commands(table);
     register_import_commands(table);
+    register_defaults_commands(table);  // after the file commands, some of which it wraps
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;

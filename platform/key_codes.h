@@ -132,6 +132,7 @@ inline constexpr KeyCode ctrl_y = 0x1519;
 inline constexpr KeyCode ctrl_z = 0x2C1A;
 
 inline constexpr KeyCode alt_a = 0x1E00;
+inline constexpr KeyCode alt_b = 0x3000;
 inline constexpr KeyCode alt_c = 0x2E00;
 inline constexpr KeyCode alt_d = 0x2000;
 inline constexpr KeyCode alt_e = 0x1200;

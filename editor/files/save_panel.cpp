@@ -18,11 +18,13 @@ constexpr int name_field_width = 60;
 constexpr int report_first_row = 16;
 
 void check_before_panel(Editor& ed, SaveMode mode) {
-    if (mode != SaveMode::marked_area) return;
     const FileState& f = ed.cur();
-    if (!ed.mark.active()) abort_to_loop(block_not_defined);
-    if (ed.mark.start.record <= f.first || ed.mark.end.record >= f.end)
-        abort_to_loop(blocked_outside_file);
+    if (mode == SaveMode::marked_area) {
+        if (!ed.mark.active()) abort_to_loop(block_not_defined);
+        if (ed.mark.start.record <= f.first || ed.mark.end.record >= f.end)
+            abort_to_loop(blocked_outside_file);
+    }
+    if (f.help_file) abort_to_loop(cannot_save_help);
 }
 
 void show_report(Editor& ed, const SaveResult& result) {

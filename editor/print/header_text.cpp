@@ -114,4 +114,24 @@ std::optional<HeaderText> pack_definition(std::span<const std::uint8_t> lines) {
     return HeaderText(std::move(out));
 }
 
+std::vector<std::uint8_t> unpack_definition(std::span<const std::uint8_t> text) {
+    std::vector<std::uint8_t> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::uint8_t b = text[i];
+        if (b == run_prefix) {
+            if (i + 2 >= text.size()) break;
+            out.insert(out.end(), text[i + 2], text[i + 1]);
+            i += 3;
+        } else if (b == marker_prefix && i + 1 < text.size()) {
+            out.insert(out.end(), {b, text[i + 1]});
+            i += 2;
+        } else {
+            out.push_back(b);
+            ++i;
+        }
+    }
+    return out;
+}
+
 }  // namespace kalmir

@@ -2,7 +2,7 @@
 // Header and footer texts as the printer uses them: CR LF lines in which 0xFE c n stands for
 // n copies of character c and "%" for the page number, at most 297 bytes, stored followed
 // by the end mark. HeaderCursor walks such a text item by item; pack_definition turns the
-// lines of a header or footer definition met in a document into that form.
+// lines of a header or footer definition into that form, unpack_definition back into lines.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -68,5 +68,9 @@ class HeaderCursor {
 // 0xFE and 0x00 themselves, which would otherwise read as a run or the end mark. Nothing
 // when the result does not fit in 297 bytes.
 std::optional<HeaderText> pack_definition(std::span<const std::uint8_t> lines);
+
+// The definition lines of a stored text: every 0xFE c n written out as n characters c
+// (a run cut off by the end of the text is dropped); markers and line ends as they are.
+std::vector<std::uint8_t> unpack_definition(std::span<const std::uint8_t> text);
 
 }  // namespace kalmir

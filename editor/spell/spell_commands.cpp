@@ -26,9 +26,9 @@ bool names_a_directory(const Editor& ed, const std::string& path) {
     return found && (found.value.attributes & platform::dos_attr::directory) != 0;
 }
 
-// The dictionary-location dialog: the spelling path in a field under the prompt. True when
-// the user confirmed a directory, which is then the spelling path.
-bool ask_spelling_path(Editor& ed) {
+}  // namespace
+
+PathAnswer ask_spelling_path(Editor& ed) {
     show_message(ed, path_prompt);
     std::string path = ed.defaults.spell_path();
     FieldLayout field;
@@ -40,15 +40,17 @@ bool ask_spelling_path(Editor& ed) {
     set_message_counter(ed, 0);  // the prompt is done with: the next message is timed anew
     if (outcome.result == FieldResult::escape) {
         show_function_key_line(ed);
-        return false;
+        return PathAnswer::left;
     }
     if (outcome.result != FieldResult::accepted || !names_a_directory(ed, path)) {
         show_message(ed, path_refused);
-        return false;
+        return PathAnswer::refused;
     }
     ed.defaults.set_text(dflt::spell_path, path);
-    return true;
+    return PathAnswer::accepted;
 }
+
+namespace {
 
 // The checker, resident with its add list open when it can be; none when the user gave up
 // or the dictionary cannot be read (the message has been shown).
@@ -65,7 +67,7 @@ SpellChecker* resident_checker(Editor& ed, SpellSession& session) {
             case OpenStatus::not_found:
                 break;
         }
-        if (!ask_spelling_path(ed)) return nullptr;
+        if (ask_spelling_path(ed) != PathAnswer::accepted) return nullptr;
     }
 }
 

@@ -65,6 +65,12 @@ class SpellSession {
     const platform::DosFileSystem* files_ = nullptr;
 };
 
+// The dictionary-location dialog (also an entry of the defaults panel): the spelling path
+// edited under the prompt; a directory confirmed becomes the spelling path, anything else is
+// refused with "File list not the same.  Check Disk." shown.
+enum class PathAnswer { accepted, left, refused };
+PathAnswer ask_spelling_path(Editor& ed);
+
 // Alt Z: the walk from the next word on.
 void check_from_next_word(Editor& ed, SpellSession& session);
 // Ctrl Z: the word at the cursor into the add list, then the walk as Alt Z.

@@ -11,6 +11,7 @@
 
 #include "editor/config/defaults_record.h"
 #include "editor/state/commands.h"
+#include "editor/state/defaults_panel_state.h"
 #include "editor/state/file_state.h"
 #include "editor/state/keyboard_state.h"
 #include "editor/state/margin_settings.h"
@@ -78,6 +79,7 @@ struct Editor {
     MarginSettings ruler_margins;
     std::vector<TextColumn> tab_stops;
     BookMarker book_marker;
+    DefaultsPanelState defaults_panel;
 
     FileState& cur() { return files.cur(); }
     const FileState& cur() const { return files.cur(); }

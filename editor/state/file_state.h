@@ -15,6 +15,10 @@ namespace kalmir {
 // or named but not on disk yet.
 enum class FileOrigin : std::uint8_t { disk = 0, no_name = 1, new_file = 2 };
 
+// A file that is not a document but the default header or footer of the defaults record,
+// opened for editing from the defaults panel.
+enum class DefaultsText : std::uint8_t { none, header, footer };
+
 struct FileState {
     RecordIndex first;           // the file's Start record
     RecordIndex end;             // the file's End record
@@ -36,6 +40,11 @@ struct FileState {
     bool help_file = false;        // opened by the help browser, until it is quit
     std::uint64_t bytes_read = 0;  // size when read, in 16-byte paragraphs
     std::string name;              // as typed; "New File" when none was given
+
+    // The default header or footer this file holds, if any, and whether its number of
+    // lines was changed (then it must be redefined: F4 cannot give it up).
+    DefaultsText defaults_text = DefaultsText::none;
+    bool size_redefinition = false;
 
     std::size_t record_count() const { return static_cast<std::size_t>(end - first) + 1; }
     RecordIndex cursor_record() const { return window_top + (cursor_row - 1); }

@@ -46,6 +46,27 @@ TEST(PrintHeaderText, StoredTextsEndAtTheEndMark) {
     EXPECT_EQ(HeaderText::from_stored(decode("ab\n")).line_count(), 1);
 }
 
+TEST(PrintHeaderText, UnpackingWritesRunsOutAndPackingTakesThemBack) {
+    struct Case {
+        std::string_view stored, lines;
+    };
+    const Case cases[] = {
+        {"\n<RUN   38>-%-\n\n",
+         "\n"
+         "                                      -%-\n\n"},
+        {"a<M1>b<RUN = 6><M2>\n", "a<M1>b======<M2>\n"},
+        {"x<xFE><xFE><x01>y<xFE><x00><x02>\n", "x<xFE>y<x00><x00>\n"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const Bytes lines = unpack_definition(decode(c.stored));
+        EXPECT_EQ(visible(lines), visible(c.lines)) << c.stored;
+        EXPECT_EQ(packed(visible(lines)), visible(c.stored)) << c.stored;
+    }
+    // a run cut off by the end of the text is dropped
+    EXPECT_EQ(visible(unpack_definition(decode("ab<xFE>c"))), "ab");
+}
+
 std::string walk(std::string_view notation) {
     Bytes bytes = decode(notation);
     HeaderCursor c(bytes);
