@@ -29,9 +29,13 @@ void say_line(platform::Services& sys, std::string_view text) {
     say(sys, crlf);
 }
 
+// A start that ends with a message instead of editing is a failure to whoever started the
+// program (a script sees it in the exit status).
+constexpr int start_failed = 1;
+
 int input_parameter_error(platform::Services& sys) {
     say(sys, "\r\n\r\n\r\nInput parameter error...\r\n");
-    return 0;
+    return start_failed;
 }
 
 OptionEnvironment option_environment(platform::Services& sys, DefaultsRecord& defaults) {
@@ -187,13 +191,13 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
     plan.system_bytes = platform::memory_available();
     if (plan.status != PlanStatus::ok) {
         say(sys, "\r\nInsufficient buffer space to process file\r\n\r\n");
-        return 0;
+        return start_failed;
     }
 
     auto ed = std::make_unique<Editor>(sys, defaults, opt, geometry, plan);
-    if (!init_screen(*ed)) return 0;  // ANSI mode without ANSI.SYS
-    // a print-only start that cannot read its file has printed nothing
-    if (!open_first_file(*ed)) return opt.print_mode == PrintMode::edit ? 0 : 1;
+    if (!init_screen(*ed)) return start_failed;  // ANSI mode without ANSI.SYS
+    // the file cannot be edited (or printed): the message says why
+    if (!open_first_file(*ed)) return start_failed;
     if (opt.print_mode != PrintMode::edit) return print_and_exit(*ed);
     edit_loop(*ed, commands);
     return 0;

@@ -70,7 +70,7 @@ void add_read_file(Editor& ed, RecordIndex first, const LoadRequest& req, const 
     f.end = ed.lines.end() - 1;
     f.window_top = first;
     f.name = req.name;
-    f.bytes_read = out.paragraphs_read;
+    f.bytes_read = out.bytes_read;
     f.partial = out.too_large || out_of_memory || req.from > 0 || req.for_count != read_to_end;
     ed.files.files.push_back(std::move(f));
     ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
@@ -182,6 +182,7 @@ LoadResult load_file(Editor& ed, const LoadRequest& request) {
 
     LoadResult result;
     result.paragraphs_read = out.paragraphs_read;
+    result.bytes_read = out.bytes_read;
     result.markers_lost = out.markers_lost;
     result.records = sink.count();
     if (out.error != platform::DosError::none || out.start_past_end) {

@@ -56,6 +56,7 @@ struct LoadResult {
     LoadStatus status = LoadStatus::ok;
     platform::DosError error = platform::DosError::none;
     std::uint64_t paragraphs_read = 0;
+    std::uint64_t bytes_read = 0;
     bool markers_lost = false;
     std::size_t records = 0;  // lines read (Start and End not counted)
 };

@@ -73,6 +73,31 @@ TEST(LoadFile, AnEmptyFileOpensAsANewFile) {
     EXPECT_EQ(t.file_lines(), (Lines{""}));
     EXPECT_EQ(t.ed->cur().origin, FileOrigin::new_file);
     EXPECT_EQ(r.paragraphs_read, 0u);
+    EXPECT_EQ(t.ed->cur().bytes_read, 0u);
+}
+
+// The file's bytes as read, whole: a file shorter than 16 bytes, several read-buffer chunks,
+// Ctrl Z padding (dropped from the text, yet read from the disk).
+TEST(LoadFile, CountsTheBytesReadFromTheDisk) {
+    const std::string long_text = std::string(3000, 'x') + " " + std::string(4000, 'y') + "\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"13 bytes", "Dear reader\r\n"},
+        {"one paragraph and a byte", "one\r\ntwo\r\nthree\r\n"},
+        {"Ctrl Z padded", "saved\r\n" + std::string(121, '\x1A')},
+        {"chunks of a 1 KB buffer", long_text},
+    };
+    for (const auto& c : cases) {
+        LoaderFixture t;
+        t.ed->plan.read_buffer = 1024;
+        auto r = t.load(c.bytes);
+        ASSERT_EQ(r.status, LoadStatus::ok) << c.what;
+        EXPECT_EQ(r.bytes_read, c.bytes.size()) << c.what;
+        EXPECT_EQ(t.ed->cur().bytes_read, c.bytes.size()) << c.what;
+    }
 }
 
 TEST(LoadFile, TooLargeKeepsWhatFitsAndMarksThePartial) {

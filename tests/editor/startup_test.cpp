@@ -30,29 +30,34 @@ TEST(Startup, ConsoleMessages) {
     TempDir dir(TempDir::Cwd::enter);
     dir.write("letter.txt", "Dear reader\r\n");
     dir.write("sub/x.txt", "x\r\n");
+    // a start that ends without editing is a failure to whoever started the program
+    constexpr int edits = 0, refused = 1;
     struct Case {
         std::vector<std::string> args;
         std::string console;
+        int rc;
     };
     const Case cases[] = {
-        {{}, "... New File ...\r\n\r\n.... Reading File ....\r\n"},
-        {{"letter.txt"}, "\r\n.... Reading File ....\r\n"},
-        {{"new.txt"}, "... New File ...\r\n\r\n.... Reading File ....\r\n"},
-        {{"nodir/x.txt"}, "Specified path not found\r\n"},
-        {{"1:x.txt"}, "Illegal drive specified\r\n"},
-        {{"/zz"}, "\r\n\r\n\r\nInput parameter error...\r\n"},
-        {{"/wi-77"}, "\r\n\r\n\r\nInput parameter error...\r\n"},
-        {{"a*.txt"}, "\r\n\r\n\r\nInput parameter error...\r\n"},
-        {{"/ad-nothere"}, "\r\n\r\n\r\nInput parameter error...\r\n"},
-        {{"letter.txt/bios"}, "\r\n.... Reading File ....\r\n"},
-        {{"letter.txt", "5"}, "\r\n.... Reading File ....\r\nStart line past end of file\r\n"},
-        {{"sub"}, "Access denied. Check specification.\r\n"},
+        {{}, "... New File ...\r\n\r\n.... Reading File ....\r\n", edits},
+        {{"letter.txt"}, "\r\n.... Reading File ....\r\n", edits},
+        {{"new.txt"}, "... New File ...\r\n\r\n.... Reading File ....\r\n", edits},
+        {{"nodir/x.txt"}, "Specified path not found\r\n", refused},
+        {{"1:x.txt"}, "Illegal drive specified\r\n", refused},
+        {{"/zz"}, "\r\n\r\n\r\nInput parameter error...\r\n", refused},
+        {{"/wi-77"}, "\r\n\r\n\r\nInput parameter error...\r\n", refused},
+        {{"a*.txt"}, "\r\n\r\n\r\nInput parameter error...\r\n", refused},
+        {{"/ad-nothere"}, "\r\n\r\n\r\nInput parameter error...\r\n", refused},
+        {{"letter.txt/bios"}, "\r\n.... Reading File ....\r\n", edits},
+        {{"letter.txt", "5"}, "\r\n.... Reading File ....\r\nStart line past end of file\r\n",
+         refused},
+        {{"sub"}, "Access denied. Check specification.\r\n", refused},
     };
     for (const auto& c : cases) {
         EditorHarness h;
         auto run = start(h, c.args);
-        EXPECT_EQ(run.console, c.console) << (c.args.empty() ? "(none)" : c.args[0]);
-        EXPECT_EQ(run.rc, 0);
+        const std::string what = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(run.console, c.console) << what;
+        EXPECT_EQ(run.rc, c.rc) << what;
     }
     EXPECT_EQ(dir.read("letter.txt"), "Dear reader\r\n") << "nothing is written";
 }
@@ -128,7 +133,7 @@ TEST(Startup, MemorySettings) {
     };
     const Case cases[] = {
         {"16K", 2, "not enough memory\r\n"},
-        {"100K", 0, "\r\nInsufficient buffer space to process file\r\n\r\n"},
+        {"100K", 1, "\r\nInsufficient buffer space to process file\r\n\r\n"},
         {"lots", 2, "KALMIR_MEMORY must be a size such as 640K, 64M or 1G\r\n"},
         {"640K", 0, "... New File ...\r\n\r\n.... Reading File ....\r\n"},
     };
