@@ -10,6 +10,7 @@
 #include "editor/keys/key_tables.h"
 #include "editor/keys/keyboard.h"
 #include "editor/keys/keyboard_hook.h"
+#include "editor/print/print_commands.h"
 #include "editor/screen/screen.h"
 #include "editor/state/abort.h"
 #include "editor/state/editor.h"
@@ -146,6 +147,7 @@ void run_edit_loop(Editor& ed, const CommandTable& commands) {
             break;
         }
     }
+    finish_background_print(ed);
     close_edit_screen(ed);
 }
 

@@ -235,6 +235,10 @@ bool background_print_running(Editor& ed) {
     return b && b->session->job.state() == PrintState::background;
 }
 
+void finish_background_print(Editor& ed) {
+    if (background_print_running(ed)) session_of(ed).job.run_to_end();
+}
+
 void register_print_commands(CommandTable& table) {
     table.add("print_options", print_from_panel);
     // Ctrl \ ends a print running in the background (a foreground print reads the key
