@@ -115,7 +115,8 @@ class EnvironmentSettings {
             if (eq == std::string::npos) throw std::runtime_error("env: no '=' in: " + line);
             const std::string name = line.substr(0, eq);
             const char* old = getenv(name.c_str());
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+            if (!saved_.contains(name))
+                saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
             setenv(name.c_str(), line.substr(eq + 1).c_str(), 1);
         }
     }
@@ -252,7 +253,10 @@ Outcome run_scenario(const fs::path& folder) {
                 break;
             }
 
-        EnvironmentSettings env(read_file(dir / "env").value_or(""));
+        // The user's data directory is the scratch directory's "user_data" unless the story
+        // says otherwise: no run writes into the home of whoever runs the tests.
+        EnvironmentSettings env("XDG_DATA_HOME=" + (scratch.path() / "user_data").string() + "\n" +
+                                read_file(dir / "env").value_or(""));
         ScenarioConsole console;
         for (const auto& k : keys)
             console.push_key(k);
