@@ -111,7 +111,13 @@ bool read_first_file(Editor& ed) {
     req.unit = opt.print_mode == PrintMode::pages ? CountUnit::pages : CountUnit::lines;
     req.from = opt.from_line;
     req.for_count = opt.for_count;
+    // A long file shows its first screen while the rest is read; editing starts after.
+    if (opt.print_mode == PrintMode::edit)
+        req.first_screen = [&ed](const FileState& so_far) { show_first_screen(ed, so_far); };
     const LoadResult r = load_file(ed, req);
+    // What the load has to say goes to the console, as before any screen; the edit loop
+    // opens the screen again.
+    if (r.markers_lost || r.status != LoadStatus::ok) close_edit_screen(ed);
     if (r.markers_lost) {
         say_line(sys, markers_lost_message);
         wait_for_key(sys);

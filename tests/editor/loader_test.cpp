@@ -149,6 +149,51 @@ TEST(LoadFile, InsertsIntoTheCurrentFileInModeOne) {
     EXPECT_EQ(t.file_lines(), (Lines{"a", "b", "c", "d"}));
 }
 
+// A long file into a new slot: its first window of lines is handed over while the rest is
+// still to be read; nothing for a short file or for lines inserted into a file.
+TEST(LoadFile, ALongFileHandsOverItsFirstScreenWhileTheRestIsRead) {
+    std::string long_text, short_text = "one\r\ntwo\r\n";
+    int n = 0;
+    while (long_text.size() < long_load_bytes)
+        long_text += "line " + std::to_string(++n) + std::string(50, '.') + "\r\n";
+    struct Case {
+        const char* what;
+        const std::string& text;
+        LoadMode mode;
+        int calls;
+    };
+    const Case cases[] = {
+        {"long", long_text, LoadMode::new_file, 1},
+        {"short", short_text, LoadMode::new_file, 0},
+        {"long, inserted", long_text, LoadMode::insert, 0},
+    };
+    for (const auto& c : cases) {
+        LoaderFixture t(100000);
+        t.h.add_file("into.txt");
+        int calls = 0;
+        Lines seen;
+        LoadRequest req;
+        req.mode = c.mode;
+        req.insert_at = t.ed->cur().first + 1;
+        req.room_records = 50000;
+        req.first_screen = [&](const FileState& so_far) {
+            ++calls;
+            EXPECT_EQ(t.ed->lines[so_far.first].type(), SpecialLineType::start);
+            for (RecordIndex i = so_far.first + 1; i < so_far.end; ++i)
+                seen.emplace_back(t.ed->lines[i].text_view());
+            EXPECT_EQ(t.ed->files.files.size(), 1u) << "not in the file table yet";
+        };
+        auto r = t.load(c.text, req);
+        ASSERT_EQ(r.status, LoadStatus::ok) << c.what;
+        EXPECT_EQ(calls, c.calls) << c.what;
+        if (c.calls == 0) continue;
+        ASSERT_EQ(seen.size(), 21u) << "a window's lines, the rest still to come";
+        EXPECT_EQ(seen.front(), "line 1" + std::string(50, '.'));
+        EXPECT_EQ(seen.back(), "line 21" + std::string(50, '.'));
+        EXPECT_EQ(r.records, static_cast<std::size_t>(n));
+    }
+}
+
 TEST(LoadFile, ReportsLostMarkers) {
     LoaderFixture t(100, Geometry::make(100, 0));
     auto r = t.load(
