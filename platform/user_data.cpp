@@ -41,7 +41,7 @@ std::string user_data_directory(std::string_view program) {
 
 bool make_private_directories(const std::string& path) {
     if (path.empty()) return false;
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
     const auto slash = path.find_last_of('/');
     if (slash != std::string::npos && slash > 0 &&
@@ -49,7 +49,8 @@ bool make_private_directories(const std::string& path) {
         return false;
     }
     // another program may make it in the meantime
-    return ::mkdir(path.c_str(), S_IRWXU) == 0 || (errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    return ::mkdir(path.c_str(), S_IRWXU) == 0 ||
+           (errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
 }  // namespace platform

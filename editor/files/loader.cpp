@@ -192,9 +192,8 @@ LoadResult load_file(Editor& ed, const LoadRequest& request) {
     if (new_slot && req.first_screen && found.value.size >= long_load_bytes) {
         // the lines of a whole window (whose first row is the Start line's): the End line
         // cannot show among them
-        sink.when_stored(static_cast<std::size_t>(text_rows), [&] {
-            req.first_screen(read_file_state(first, ed.lines.end(), req));
-        });
+        sink.when_stored(static_cast<std::size_t>(text_rows),
+                         [&] { req.first_screen(read_file_state(first, ed.lines.end(), req)); });
     }
     ReadOutcome out;
     try {

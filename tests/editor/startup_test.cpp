@@ -50,7 +50,8 @@ TEST(Startup, ConsoleMessages) {
         {{"a*.txt"}, "\r\n\r\n\r\nInput parameter error...\r\n", refused},
         {{"/ad-nothere"}, "\r\n\r\n\r\nInput parameter error...\r\n", refused},
         {{"letter.txt/bios"}, "\r\n.... Reading File ....\r\n", edits},
-        {{"letter.txt", "5"}, "\r\n.... Reading File ....\r\nStart line past end of file\r\n",
+        {{"letter.txt", "5"},
+         "\r\n.... Reading File ....\r\nStart line past end of file\r\n",
          refused},
         {{"sub"}, "Access denied. Check specification.\r\n", refused},
     };

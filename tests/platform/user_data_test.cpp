@@ -29,7 +29,7 @@ TEST(UserData, DirectoryFromXdgDataHomeElseHome) {
 }
 
 mode_t mode_of(const std::filesystem::path& p) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(p.c_str(), &st) != 0) return 0;
     return st.st_mode & 0777;
 }

@@ -137,10 +137,10 @@ TEST(SpellingDirectory, AMissingOneGivesWayToTheUsersOwnUnlessItsDriveIsMapped) 
         {"a:\\klm_dic", user, user},  // the shipped path, standing for ./klm_dic
         {"klm_dic", user, user},
         {"a:\\made", user, "a:\\made"},
-        {"A:\\MADE\\", user, "A:\\MADE\\"},  // there, in another case
+        {"A:\\MADE\\", user, "A:\\MADE\\"},    // there, in another case
         {"b:\\klm_dic", user, "b:\\klm_dic"},  // a mapped drive: the user's to mend
-        {"a:\\klm_dic", "", "a:\\klm_dic"},     // no user directory
-        {"", user, ""},                         // the current directory
+        {"a:\\klm_dic", "", "a:\\klm_dic"},    // no user directory
+        {"", user, ""},                        // the current directory
     };
     for (const auto& c : cases)
         EXPECT_EQ(spelling_directory(files, c.spell_path, c.user_directory), c.directory)
@@ -164,7 +164,7 @@ TEST_F(SpellFiles, AWordAddedOnAFreshStartIsKeptInTheUsersDirectory) {
     EXPECT_EQ(checker.check("zorp"), CheckResult::not_found);
     ASSERT_EQ(checker.add("zorp"), AddStatus::added);
     EXPECT_EQ(scratch.read("home/.local/share/kalmir/kalmir.add"), "zorp\r\n");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(user.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_TRUE(std::filesystem::is_empty(here.path())) << "nothing in the current directory";
