@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/blocks/block_commands.h"
 #include "editor/commands/command_line.h"
 #include "editor/core/command_check.h"
 #include "editor/editing/editing_commands.h"
@@ -24,15 +25,6 @@ namespace {
 constexpr auto not_built_yet = std::to_array<std::string_view>({
     // editor/format: reformat, paging and special lines
     // editor/blocks: marking, copy/move/delete, sort/align/sum/case, character graphics
-    "mark_lines",
-    "mark_string",
-    "mark_block",
-    "unmark",
-    "move_below_cursor",
-    "move_at_cursor",
-    "copy_below_cursor",
-    "copy_at_cursor",
-    "delete_marked",
     "sort_lines",
     "sort_column",
     "align_on_character",
@@ -40,11 +32,8 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "upper_case",
     "lower_case",
     "define_box",
-    "mark_box_corner",
     "draw_box",
-    "erase_box_mark",
     "erase_box",
-    "fill_box_mark",
     "fill_box",
     "get_fill_character",
     "put_fill_character",
@@ -76,10 +65,12 @@ CommandTable build_command_table() {
     register_command_line_commands(table);
     register_special_line_commands(table);
     register_print_commands(table);
+    register_block_commands(table);
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;
     table.hooks.mail_merge_print = not_yet_available;
+    table.hooks.graphics_area_complete = not_yet_available;
     return table;
 }
 
