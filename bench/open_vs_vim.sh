@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Opening a large file until its first line shows, in an 80 x 25 tmux window: KALMIR beside
-# vim (`vim --clean`), on the same files of 50 and 200 MB (lines of 40..100 characters,
-# CR LF ended). Each program opens each file `runs` times, in turn; the median is reported
-# in milliseconds, with the ratio.
+# Opening a large file in an 80 x 25 tmux window: KALMIR beside vim (`vim --clean`), on the
+# same files of 50 and 200 MB (lines of 40..100 characters, CR LF ended). Two times: until
+# the file's first line shows ("open"), and until the whole file is read and its last line
+# shows after the key that goes to the end of the file, pressed as soon as the program
+# starts ("end": Ctrl PgDn in KALMIR, G in vim). Each program opens each file `runs` times,
+# in turn; the medians are reported in milliseconds, with the ratios.
 # Usage: bench/open_vs_vim.sh path/to/kalmir [runs] [work-directory]
 set -eu
 kalmir=$(realpath "$1")
@@ -14,7 +16,7 @@ t() { tmux -L "$socket" -f /dev/null "$@"; }
 trap 't kill-server 2>/dev/null || true' EXIT
 
 make_file() {  # name megabytes
-    [ -f "$work/$1" ] && return
+    [ -f "$work/$1" ] && return 0
     python3 - "$work/$1" "$2" <<'PY'
 import random, sys
 path, mb = sys.argv[1], int(sys.argv[2])
@@ -28,6 +30,7 @@ while len(out) < target:
     while len(line) < n:
         line += rng.choice(words).encode() + b" "
     out += line + b"\r\n"
+out += b"LAST-LINE-MARKER\r\n"
 open(path, "wb").write(out)
 PY
 }
@@ -35,13 +38,17 @@ PY
 now_ms() { date +%s%3N; }
 
 # Milliseconds from the start of the command (noted by the window's shell as it starts it)
-# until the file's first line shows.
-open_ms() {  # command
+# until the screen shows the marker; the keys (if any) are sent as soon as it has started.
+open_ms() {  # command marker [keys...]
+    local command=$1 marker=$2
+    shift 2
     t kill-server 2>/dev/null || true
     rm -f "$work/started"
-    t new-session -d -x 80 -y 25 -s main "cd '$work' && date +%s%3N >started && exec $1"
+    t new-session -d -x 80 -y 25 -s main "cd '$work' && date +%s%3N >started && exec $command"
+    while [ ! -s "$work/started" ]; do sleep 0.001; done
+    [ $# -gt 0 ] && t send-keys -t main "$@"
     local end
-    while ! t capture-pane -p -t main 2>/dev/null | grep -q FIRST-LINE-MARKER; do
+    while ! t capture-pane -p -t main 2>/dev/null | grep -q "$marker"; do
         sleep 0.005
     done
     end=$(now_ms)
@@ -51,15 +58,22 @@ open_ms() {  # command
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-printf '%-8s %12s %12s %8s\n' size kalmir_ms vim_ms vim/kalmir
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / (b > 0 ? b : 1)}'; }
+
+printf '%-6s %9s %9s %6s   %9s %9s %6s\n' size open_kalm open_vim ratio end_kalm end_vim ratio
 for mb in 50 200; do
-    make_file "open-$mb.txt" "$mb"
-    k=() v=()
+    make_file "open-$mb-v2.txt" "$mb"
+    ko=() vo=() ke=() ve=()
     for ((i = 0; i < runs; i++)); do
-        k+=("$(open_ms "'$kalmir' open-$mb.txt")")
-        v+=("$(open_ms "vim --clean open-$mb.txt")")
+        ko+=("$(open_ms "'$kalmir' open-$mb-v2.txt" FIRST-LINE-MARKER)")
+        vo+=("$(open_ms "vim --clean open-$mb-v2.txt" FIRST-LINE-MARKER)")
+        ke+=("$(open_ms "'$kalmir' open-$mb-v2.txt" LAST-LINE-MARKER C-PageDown)")
+        ve+=("$(open_ms "vim --clean open-$mb-v2.txt" LAST-LINE-MARKER G)")
     done
-    km=$(printf '%s\n' "${k[@]}" | median)
-    vm=$(printf '%s\n' "${v[@]}" | median)
-    printf '%-8s %12s %12s %8s\n' "${mb}MB" "$km" "$vm" "$(awk -v a="$vm" -v b="$km" 'BEGIN {printf "%.1f", a / b}')"
+    kom=$(printf '%s\n' "${ko[@]}" | median)
+    vom=$(printf '%s\n' "${vo[@]}" | median)
+    kem=$(printf '%s\n' "${ke[@]}" | median)
+    vem=$(printf '%s\n' "${ve[@]}" | median)
+    printf '%-6s %9s %9s %6s   %9s %9s %6s\n' "${mb}MB" "$kom" "$vom" "$(ratio "$vom" "$kom")" \
+        "$kem" "$vem" "$(ratio "$vem" "$kem")"
 done

@@ -74,7 +74,7 @@ bool have_english() {
 }
 
 SpellChecker english_checker(const platform::DosFileSystem& files) {
-    return SpellChecker(files, {{machine_dictionaries}, "en_US"});
+    return SpellChecker(files, {{machine_dictionaries}, "en_US", {}});
 }
 
 // Calls `visit(word, previous)` for every word the walk stops at; returns the count.
@@ -122,7 +122,7 @@ void BM_AltZOverDocument(benchmark::State& state) {
     const auto& lines = document();
     kalmir::testing::EditorHarness h(kalmir::testing::EditorSetup{.records = lines.size() + 16});
     kalmir::CommandTable table = kalmir::build_command_table();
-    auto session = register_spell_commands(table, {{machine_dictionaries}, "en_US"});
+    auto session = register_spell_commands(table, {{machine_dictionaries}, "en_US", {}});
     kalmir::Editor& ed = *h.ed;
     ed.commands = &table;
     h.set_ruler("L" + std::string(right_margin - 2, ' ') + "R");

@@ -10,6 +10,7 @@
 #include "editor/keys/key_tables.h"
 #include "editor/keys/keyboard.h"
 #include "editor/keys/keyboard_hook.h"
+#include "editor/print/print_commands.h"
 #include "editor/screen/screen.h"
 #include "editor/state/abort.h"
 #include "editor/state/editor.h"
@@ -119,6 +120,35 @@ void edit_loop(Editor& ed, const CommandTable& commands) {
 
 namespace {
 
+// The file read so far as the current file, for as long as the drawing takes.
+class DrawnFile {
+  public:
+    DrawnFile(Editor& ed, const FileState& so_far) : ed_(ed), current_(ed.files.current) {
+        ed.files.files.push_back(so_far);
+        ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
+    }
+    ~DrawnFile() {
+        ed_.files.files.pop_back();
+        ed_.files.current = current_;
+    }
+    DrawnFile(const DrawnFile&) = delete;
+    DrawnFile& operator=(const DrawnFile&) = delete;
+
+  private:
+    Editor& ed_;
+    int current_;
+};
+
+}  // namespace
+
+void show_first_screen(Editor& ed, const FileState& so_far) {
+    DrawnFile drawn(ed, so_far);
+    open_edit_screen(ed);
+    update_screen(ed);
+}
+
+namespace {
+
 void run_edit_loop(Editor& ed, const CommandTable& commands) {
     ed.cur().modified = false;
     build_help_index();
@@ -146,6 +176,7 @@ void run_edit_loop(Editor& ed, const CommandTable& commands) {
             break;
         }
     }
+    finish_background_print(ed);
     close_edit_screen(ed);
 }
 

@@ -8,6 +8,12 @@
 namespace kalmir {
 
 struct Editor;
+struct FileState;
+
+// The screen the edit loop opens with, shown over the first lines of a long file while the
+// rest is still being read (keys typed meanwhile wait for the loop). The file is current
+// only for the drawing; the loop draws its screen afresh when it starts.
+void show_first_screen(Editor& ed, const FileState& so_far);
 
 // Runs until the last file is left (the file table is empty) or a command ends the
 // session. The scripted console's InputExhausted passes through.

@@ -30,9 +30,13 @@ void say_line(platform::Services& sys, std::string_view text) {
     say(sys, crlf);
 }
 
+// A start that ends with a message instead of editing is a failure to whoever started the
+// program (a script sees it in the exit status).
+constexpr int start_failed = 1;
+
 int input_parameter_error(platform::Services& sys) {
     say(sys, "\r\n\r\n\r\nInput parameter error...\r\n");
-    return 0;
+    return start_failed;
 }
 
 OptionEnvironment option_environment(platform::Services& sys, DefaultsRecord& defaults) {
@@ -108,7 +112,13 @@ bool read_first_file(Editor& ed) {
     req.unit = opt.print_mode == PrintMode::pages ? CountUnit::pages : CountUnit::lines;
     req.from = opt.from_line;
     req.for_count = opt.for_count;
+    // A long file shows its first screen while the rest is read; editing starts after.
+    if (opt.print_mode == PrintMode::edit)
+        req.first_screen = [&ed](const FileState& so_far) { show_first_screen(ed, so_far); };
     const LoadResult r = load_file(ed, req);
+    // What the load has to say goes to the console, as before any screen; the edit loop
+    // opens the screen again.
+    if (r.markers_lost || r.status != LoadStatus::ok) close_edit_screen(ed);
     if (r.markers_lost) {
         say_line(sys, markers_lost_message);
         wait_for_key(sys);
@@ -191,13 +201,13 @@ int run_kalmir(std::span<const std::string> args, platform::Services& sys,
     plan.system_bytes = platform::memory_available();
     if (plan.status != PlanStatus::ok) {
         say(sys, "\r\nInsufficient buffer space to process file\r\n\r\n");
-        return 0;
+        return start_failed;
     }
 
     auto ed = std::make_unique<Editor>(sys, defaults, opt, geometry, plan);
-    if (!init_screen(*ed)) return 0;  // ANSI mode without ANSI.SYS
-    // a print-only start that cannot read its file has printed nothing
-    if (!open_first_file(*ed)) return opt.print_mode == PrintMode::edit ? 0 : 1;
+    if (!init_screen(*ed)) return start_failed;  // ANSI mode without ANSI.SYS
+    // the file cannot be edited (or printed): the message says why
+    if (!open_first_file(*ed)) return start_failed;
     if (opt.print_mode != PrintMode::edit) return print_and_exit(*ed);
     edit_loop(*ed, commands);
     return 0;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <new>
+#include <utility>
 
 #include "editor/files/file_names.h"
+#include "editor/screen/screen.h"
 #include "editor/state/editor.h"
 #include "editor/text/stream_reader.h"
 
@@ -18,6 +21,11 @@ class LineAreaSink : public RecordSink {
   public:
     LineAreaSink(LineArea& lines, RecordIndex at, std::size_t limit)
         : lines_(lines), at_(at), limit_(limit) {}
+    // Runs `call` once, when `count` records are stored.
+    void when_stored(std::size_t count, std::function<void()> call) {
+        call_at_ = count;
+        call_ = std::move(call);
+    }
     void store(ConstRecordView record) override {
         try {
             lines_.reserve_more(std::min<std::size_t>(2, lines_.free_records()));
@@ -28,6 +36,7 @@ class LineAreaSink : public RecordSink {
         lines_.insert_records(at_, record.bytes());
         ++at_;
         ++count_;
+        if (count_ == call_at_ && call_) std::exchange(call_, nullptr)();
     }
     bool full() const override { return out_of_memory_ || count_ >= limit_; }
     std::size_t count() const { return count_; }
@@ -39,6 +48,8 @@ class LineAreaSink : public RecordSink {
     std::size_t limit_;
     std::size_t count_ = 0;
     bool out_of_memory_ = false;
+    std::size_t call_at_ = 0;
+    std::function<void()> call_;
 };
 
 void append_special(LineArea& lines, SpecialLineType type) {
@@ -59,18 +70,24 @@ ReaderSettings reader_settings(const Editor& ed, const LoadRequest& req) {
     return settings;
 }
 
+// The file read into a new slot from `first` up to `end`, its window at its start.
+FileState read_file_state(RecordIndex first, RecordIndex end, const LoadRequest& req) {
+    FileState f;
+    f.first = first;
+    f.end = end;
+    f.window_top = first;
+    f.name = req.name;
+    return f;
+}
+
 // A file read into a new slot from `first` on: at least one line, the End line, and its
 // place in the file table, current.
 void add_read_file(Editor& ed, RecordIndex first, const LoadRequest& req, const ReadOutcome& out,
                    bool out_of_memory) {
     if (out.records == 0) ed.lines.insert_blank(ed.lines.end());  // every file has a line
     append_special(ed.lines, SpecialLineType::end);
-    FileState f;
-    f.first = first;
-    f.end = ed.lines.end() - 1;
-    f.window_top = first;
-    f.name = req.name;
-    f.bytes_read = out.paragraphs_read;
+    FileState f = read_file_state(first, ed.lines.end() - 1, req);
+    f.bytes_read = out.bytes_read;
     f.partial = out.too_large || out_of_memory || req.from > 0 || req.for_count != read_to_end;
     ed.files.files.push_back(std::move(f));
     ed.files.current = static_cast<int>(ed.files.files.size()) - 1;
@@ -172,6 +189,12 @@ LoadResult load_file(Editor& ed, const LoadRequest& request) {
     const std::size_t limit = new_slot ? ed.lines.free_records() - 1
                                        : std::min(req.room_records, ed.lines.free_records());
     LineAreaSink sink(ed.lines, at, limit);
+    if (new_slot && req.first_screen && found.value.size >= long_load_bytes) {
+        // the lines of a whole window (whose first row is the Start line's): the End line
+        // cannot show among them
+        sink.when_stored(static_cast<std::size_t>(text_rows),
+                         [&] { req.first_screen(read_file_state(first, ed.lines.end(), req)); });
+    }
     ReadOutcome out;
     try {
         out = read_stream(source, found.value.size, ed.geometry, reader_settings(ed, req), sink);
@@ -182,6 +205,7 @@ LoadResult load_file(Editor& ed, const LoadRequest& request) {
 
     LoadResult result;
     result.paragraphs_read = out.paragraphs_read;
+    result.bytes_read = out.bytes_read;
     result.markers_lost = out.markers_lost;
     result.records = sink.count();
     if (out.error != platform::DosError::none || out.start_past_end) {

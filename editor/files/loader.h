@@ -3,6 +3,7 @@
 // into a new file slot (mode 0) or into the current file (mode 1), creating the empty file,
 // and the messages for every load status.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ enum class LoadStatus {
 // file.
 enum class LoadMode : std::uint8_t { new_file = 0, insert = 1 };
 
+// A file of at least this size read into a new file slot is long enough to load for a
+// moment: its first screenful can be shown as soon as it is read (LoadRequest::first_screen).
+inline constexpr std::uint64_t long_load_bytes = std::uint64_t{1} << 20;
+
 struct LoadRequest {
     std::string name;
     LoadMode mode = LoadMode::new_file;
@@ -50,12 +55,18 @@ struct LoadRequest {
     CountUnit unit = CountUnit::lines;
     std::uint16_t from = 0;
     std::uint16_t for_count = read_to_end;
+    // A long load into a new file slot calls this once, as soon as the lines of a whole
+    // window are in and the rest is still to be read, with the file as read so far (no End
+    // line yet: `end` is the place after the last line read). The file is not in the file
+    // table then.
+    std::function<void(const FileState& so_far)> first_screen;
 };
 
 struct LoadResult {
     LoadStatus status = LoadStatus::ok;
     platform::DosError error = platform::DosError::none;
     std::uint64_t paragraphs_read = 0;
+    std::uint64_t bytes_read = 0;
     bool markers_lost = false;
     std::size_t records = 0;  // lines read (Start and End not counted)
 };

@@ -125,8 +125,7 @@ SaveResult save_current_file(Editor& ed, SaveMode mode, std::string_view target,
 }
 
 std::vector<std::string> save_report(const Editor& ed, const SaveResult& result) {
-    constexpr std::uint64_t paragraph = 16;
-    return save_report_lines(ed.cur().bytes_read * paragraph, result.bytes_written, result.counts);
+    return save_report_lines(ed.cur().bytes_read, result.bytes_written, result.counts);
 }
 
 }  // namespace kalmir

@@ -13,6 +13,7 @@
 #include "editor/print/system_outputs.h"
 #include "editor/screen/screen.h"
 #include "editor/screen/screen_output.h"
+#include "editor/state/abort.h"
 #include "editor/state/editor.h"
 #include "editor/text/stream_writer.h"
 
@@ -233,6 +234,15 @@ int print_and_exit(Editor& ed) {
 bool background_print_running(Editor& ed) {
     const auto* b = ed.keyboard.background_step.target<BackgroundPrint>();
     return b && b->session->job.state() == PrintState::background;
+}
+
+void finish_background_print(Editor& ed) {
+    if (!background_print_running(ed)) return;
+    try {
+        session_of(ed).job.run_to_end();
+    } catch (const EndEditLoop&) {
+        // Ctrl Break confirmed meanwhile: the print ends with the program
+    }
 }
 
 void register_print_commands(CommandTable& table) {

@@ -23,6 +23,10 @@ int print_and_exit(Editor& ed);
 
 // True while a print runs in the background.
 bool background_print_running(Editor& ed);
+// As the editing session ends: a print running in the background is finished in the
+// foreground ("Printing file - press Esc to Halt or press Ctrl\ to abort.."), so that
+// leaving never drops it unasked.
+void finish_background_print(Editor& ed);
 
 void register_print_commands(CommandTable& table);
 

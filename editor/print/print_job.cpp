@@ -214,6 +214,14 @@ void PrintJob::abort_print() {
     if (in_progress()) finish(PrintOutcome::aborted);
 }
 
+void PrintJob::run_to_end() {
+    if (state_ != PrintState::background) return;
+    state_ = PrintState::foreground;
+    progress_ = ProgressBar{};  // none is shown
+    ui_.show(print_message::printing_file, false);
+    run_foreground();
+}
+
 PrintStep PrintJob::step() {
     // Bytes of an earlier step that the output did not take yet go first.
     if (emit_->has_queued()) {

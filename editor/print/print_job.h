@@ -70,6 +70,10 @@ class PrintJob {
     PrintStep advance(int max_steps);
     // Ctrl \ in the editor: ends a print in progress as aborted.
     void abort_print();
+    // The editor is ending while a print runs in the background: the rest of it is printed
+    // now as a foreground print is (Esc halts, Ctrl \ aborts), without echo or progress bar,
+    // so that leaving the editor loses no print.
+    void run_to_end();
 
     PrintState state() const { return state_; }
     bool in_progress() const { return state_ != PrintState::idle; }

@@ -68,6 +68,8 @@ void dismiss_startup_banner(Editor& ed);
 // (horizontal scroll, rows next to Start and End), the full redraw when flagged, the ruler
 // with the cursor's column marked, the "Row" field, then present_screen.
 void refresh_screen(Editor& ed);
+// The same without the message-line timing: the screen as the next turn would show it.
+void update_screen(Editor& ed);
 // Puts the hardware cursor where it belongs and lets the console show the screen.
 void present_screen(Editor& ed);
 // What the edit loop shows for a command that failed: the marked area cleared and the

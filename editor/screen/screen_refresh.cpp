@@ -8,6 +8,11 @@ namespace kalmir {
 void refresh_screen(Editor& ed) {
     if (!ed.screen.active) return;
     tick_message_counter(ed);
+    update_screen(ed);
+}
+
+void update_screen(Editor& ed) {
+    if (!ed.screen.active) return;
     if (!ed.files.empty()) {
         fix_cursor(ed);
         const FileState& f = ed.cur();

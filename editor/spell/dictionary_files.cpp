@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/user_data.h"
+
 namespace kalmir::spell {
 namespace {
 
@@ -103,6 +105,7 @@ SystemDictionaries SystemDictionaries::from_environment() {
         break;
     }
     if (s.language.empty()) s.language = fallback_language;
+    s.user_directory = platform::user_data_directory("kalmir");
     return s;
 }
 
@@ -116,6 +119,17 @@ std::string language_of_locale(std::string_view locale) {
             return {};
     }
     return std::string(locale);
+}
+
+std::string spelling_directory(const platform::DosFileSystem& files, std::string_view spell_path,
+                               std::string_view user_directory) {
+    if (spell_path.empty() || user_directory.empty()) return std::string(spell_path);
+    auto found = files.find(files.match_case(spell_path));
+    if (found && (found.value.attributes & platform::dos_attr::directory) != 0)
+        return std::string(spell_path);
+    auto letter = platform::drive_letter_of(spell_path);
+    if (letter && files.drives().is_mapped(*letter)) return std::string(spell_path);
+    return std::string(user_directory);
 }
 
 std::string find_spelling_file(const platform::DosFileSystem& files, std::string_view spell_path,

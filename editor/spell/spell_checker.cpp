@@ -4,6 +4,7 @@
 
 #include "editor/spell/spell_words.h"
 #include "platform/cp437.h"
+#include "platform/user_data.h"
 
 namespace kalmir::spell {
 namespace {
@@ -74,11 +75,13 @@ OpenStatus SpellChecker::open(std::string_view spell_path) {
         return OpenStatus::ready;
     }
     give_up();
-    auto found = find_dictionary(files_, spell_path, system_);
+    const std::string directory = spelling_directory(files_, spell_path, system_.user_directory);
+    auto found = find_dictionary(files_, directory, system_);
     if (found.state == DictionaryState::missing) return OpenStatus::not_found;
     if (found.state == DictionaryState::unreadable) return OpenStatus::unreadable;
     dictionary_.emplace(found.affix, found.words);
     spell_path_ = spell_path;
+    directory_ = directory;
     dictionary_path_ = found.words;
     listed_.clear();
     open_add_list();
@@ -86,7 +89,10 @@ OpenStatus SpellChecker::open(std::string_view spell_path) {
 }
 
 void SpellChecker::open_add_list() {
-    auto opened = AddList::open(files_, find_spelling_file(files_, spell_path_, add_list_name));
+    // the user's own directory is made when the add list first needs it
+    if (!directory_.empty() && directory_ == system_.user_directory)
+        platform::make_private_directories(files_.host_path(directory_));
+    auto opened = AddList::open(files_, find_spelling_file(files_, directory_, add_list_name));
     add_list_created_ = opened.created;
     add_error_ = opened.error;
     if (opened.error != platform::DosError::none) return;
@@ -102,6 +108,7 @@ void SpellChecker::give_up() {
     add_list_.close();
     dictionary_.reset();
     spell_path_.clear();
+    directory_.clear();
     dictionary_path_.clear();
     listed_.clear();
 }

@@ -42,9 +42,10 @@ class SpellChecker {
     explicit SpellChecker(const platform::DosFileSystem& files,
                           SystemDictionaries system = SystemDictionaries::from_environment());
 
-    // Makes the checker resident from the spelling directory (a DOS path, `spell_path`):
-    // loads the dictionary, then opens the add list (making it when missing) and takes its
-    // words in. When already resident from that directory, only reopens a closed add list,
+    // Makes the checker resident from the spelling directory (a DOS path, `spell_path`, or
+    // the user's own directory in its place: spelling_directory()): loads the dictionary,
+    // then opens the add list (making it, and the user's directory, when missing) and takes
+    // its words in. When already resident from that directory, only reopens a closed add list,
     // taking in words written to it meanwhile; from another directory, starts afresh.
     OpenStatus open(std::string_view spell_path);
     bool is_resident() const { return dictionary_.has_value(); }
@@ -53,6 +54,9 @@ class SpellChecker {
     bool add_list_created() const { return add_list_created_; }
     // Why the add list failed to open or to take a word.
     platform::DosError add_error() const { return add_error_; }
+    // The directory of the dictionary and the add list in use (spelling_directory()), when
+    // resident.
+    const std::string& directory() const { return directory_; }
     // The host path of the word file in use, when resident.
     const std::string& dictionary_path() const { return dictionary_path_; }
 
@@ -82,7 +86,8 @@ class SpellChecker {
     const platform::DosFileSystem& files_;
     SystemDictionaries system_;
     std::optional<Dictionary> dictionary_;
-    std::string spell_path_;
+    std::string spell_path_;  // as asked for
+    std::string directory_;   // where its files are
     std::string dictionary_path_;
     AddList add_list_;
     bool add_list_created_ = false;

@@ -38,7 +38,7 @@ struct FileState {
     bool partial = false;          // from/for, or a read stopped by a full buffer
     bool backup_made = false;      // a .BAK exists since the file was loaded
     bool help_file = false;        // opened by the help browser, until it is quit
-    std::uint64_t bytes_read = 0;  // size when read, in 16-byte paragraphs
+    std::uint64_t bytes_read = 0;  // bytes the load took from the disk
     std::string name;              // as typed; "New File" when none was given
 
     // The default header or footer this file holds, if any, and whether its number of

@@ -75,6 +75,7 @@ bool ChunkedInput::read_chunk() {
         return false;
     }
     data_.resize(old + got.value);
+    bytes_read_ += got.value;
     --chunks_left_;
     // A short read means the file ended sooner than planned: this chunk is the last.
     if (got.value < want) {

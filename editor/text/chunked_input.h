@@ -48,6 +48,8 @@ class ChunkedInput {
     // Paragraphs read so far: whole chunks count the buffer's paragraphs, the last chunk
     // its bytes / 16.
     std::uint64_t paragraphs_read() const { return paragraphs_read_; }
+    // The bytes the chunks read so far took from the file.
+    std::uint64_t bytes_read() const { return bytes_read_; }
     // The first chunk holds line feeds but no carriage return: a text file of this host,
     // whose lines end with LF alone.
     bool lf_line_ends() const { return lf_line_ends_; }
@@ -76,6 +78,7 @@ class ChunkedInput {
     std::uint64_t pos_ = 0;
     std::uint64_t keep_ = 0;
     std::uint64_t paragraphs_read_ = 0;
+    std::uint64_t bytes_read_ = 0;
     std::size_t dropped_ctrl_z_ = 0;  // Ctrl Z bytes dropped from the end of the file
     platform::DosError error_ = platform::DosError::none;
     bool first_chunk_ = true;

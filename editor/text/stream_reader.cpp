@@ -356,6 +356,7 @@ bool Converter::begin() {
             out_.start_past_end = true;
             if (!skipped) out_.error = in_.error();
             out_.paragraphs_read = in_.paragraphs_read();
+            out_.bytes_read = in_.bytes_read();
             return false;
         }
     }
@@ -455,6 +456,7 @@ ReadOutcome Converter::run() {
     }
     out_.error = in_.error();
     out_.paragraphs_read = in_.paragraphs_read();
+    out_.bytes_read = in_.bytes_read();
     return out_;
 }
 

@@ -43,6 +43,7 @@ struct ReadOutcome {
     bool start_past_end = false;  // the input ended before the first line to read
     bool markers_lost = false;    // a printer marker found no free slot
     std::uint64_t paragraphs_read = 0;
+    std::uint64_t bytes_read = 0;  // of the file, as read (the save report shows it)
     std::size_t records = 0;
 };
 

@@ -20,7 +20,7 @@ ln -s /dev/zero "$work/zero.klm"
 for option in /adefault-fifo /pdefault-fifo /adefault-zero; do
     run "$kalmir $option"
     e2e_check "kalmir $option is refused at once" shows 'Input parameter error...' 3
-    e2e_check "kalmir $option ends" shows 'status 0' 3
+    e2e_check "kalmir $option ends with a failure" shows 'status 1' 3
 done
 run "$marquet fifo.lbl"
 e2e_check "marquet fifo.lbl is refused at once" shows 'Input parameter error: fifo.lbl' 3

@@ -33,4 +33,32 @@ e2e_check "F6 AltZ Check Spelling: the walk" e2e_wait_for 'Spell Warden Finished
 e2e_keys F4
 e2e_check "F4 leaves" e2e_wait_for '.... Reading File ....' 5
 
+# A new user's first run: no spelling directory, the machine's dictionary; the word added
+# goes to the user's data directory, never into the current directory, and a new start
+# finds it there.
+if [ -f /usr/share/hunspell/en_US.dic ]; then
+    mkdir "$work/fresh" "$work/home"
+    cp "$work/letter.txt" "$work/fresh/"
+    fresh="cd '$work/fresh' && HOME='$work/home' LANG=en_US.UTF-8 '$kalmir' letter.txt"
+    e2e_start "$fresh"
+    e2e_check "fresh start: editing screen shows" e2e_wait_for 'FnKeys:' 5
+    e2e_keys M-z
+    e2e_check "fresh start: Alt Z stops on the unknown word" \
+        e2e_wait_for 'Word not found.  AltZ to continue.' 5
+    e2e_keys C-z
+    e2e_check "fresh start: Ctrl Z adds it" e2e_wait_for 'Spell Warden Finished.' 5
+    e2e_check "fresh start: the word in the user's directory" \
+        cmp -s "$work/home/.local/share/kalmir/kalmir.add" <(printf 'Kalmirson\r\n')
+    e2e_check "fresh start: that directory is the user's alone" \
+        test "$(stat -c %a "$work/home/.local/share/kalmir")" = 700
+    e2e_check "fresh start: nothing written where the editor started" \
+        test "$(ls "$work/fresh")" = letter.txt
+    e2e_keys F4
+    e2e_start "$fresh"
+    e2e_check "new start: editing screen shows" e2e_wait_for 'FnKeys:' 5
+    e2e_keys M-z
+    e2e_check "new start: the added word is known" e2e_wait_for 'Spell Warden Finished.' 5
+    e2e_keys F4
+fi
+
 e2e_finish

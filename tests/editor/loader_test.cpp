@@ -73,6 +73,31 @@ TEST(LoadFile, AnEmptyFileOpensAsANewFile) {
     EXPECT_EQ(t.file_lines(), (Lines{""}));
     EXPECT_EQ(t.ed->cur().origin, FileOrigin::new_file);
     EXPECT_EQ(r.paragraphs_read, 0u);
+    EXPECT_EQ(t.ed->cur().bytes_read, 0u);
+}
+
+// The file's bytes as read, whole: a file shorter than 16 bytes, several read-buffer chunks,
+// Ctrl Z padding (dropped from the text, yet read from the disk).
+TEST(LoadFile, CountsTheBytesReadFromTheDisk) {
+    const std::string long_text = std::string(3000, 'x') + " " + std::string(4000, 'y') + "\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"13 bytes", "Dear reader\r\n"},
+        {"one paragraph and a byte", "one\r\ntwo\r\nthree\r\n"},
+        {"Ctrl Z padded", "saved\r\n" + std::string(121, '\x1A')},
+        {"chunks of a 1 KB buffer", long_text},
+    };
+    for (const auto& c : cases) {
+        LoaderFixture t;
+        t.ed->plan.read_buffer = 1024;
+        auto r = t.load(c.bytes);
+        ASSERT_EQ(r.status, LoadStatus::ok) << c.what;
+        EXPECT_EQ(r.bytes_read, c.bytes.size()) << c.what;
+        EXPECT_EQ(t.ed->cur().bytes_read, c.bytes.size()) << c.what;
+    }
 }
 
 TEST(LoadFile, TooLargeKeepsWhatFitsAndMarksThePartial) {
@@ -122,6 +147,51 @@ TEST(LoadFile, InsertsIntoTheCurrentFileInModeOne) {
     // the caller owns the file's positions in mode 1
     t.ed->cur().end += static_cast<std::ptrdiff_t>(r.records);
     EXPECT_EQ(t.file_lines(), (Lines{"a", "b", "c", "d"}));
+}
+
+// A long file into a new slot: its first window of lines is handed over while the rest is
+// still to be read; nothing for a short file or for lines inserted into a file.
+TEST(LoadFile, ALongFileHandsOverItsFirstScreenWhileTheRestIsRead) {
+    std::string long_text, short_text = "one\r\ntwo\r\n";
+    int n = 0;
+    while (long_text.size() < long_load_bytes)
+        long_text += "line " + std::to_string(++n) + std::string(50, '.') + "\r\n";
+    struct Case {
+        const char* what;
+        const std::string& text;
+        LoadMode mode;
+        int calls;
+    };
+    const Case cases[] = {
+        {"long", long_text, LoadMode::new_file, 1},
+        {"short", short_text, LoadMode::new_file, 0},
+        {"long, inserted", long_text, LoadMode::insert, 0},
+    };
+    for (const auto& c : cases) {
+        LoaderFixture t(100000);
+        t.h.add_file("into.txt");
+        int calls = 0;
+        Lines seen;
+        LoadRequest req;
+        req.mode = c.mode;
+        req.insert_at = t.ed->cur().first + 1;
+        req.room_records = 50000;
+        req.first_screen = [&](const FileState& so_far) {
+            ++calls;
+            EXPECT_EQ(t.ed->lines[so_far.first].type(), SpecialLineType::start);
+            for (RecordIndex i = so_far.first + 1; i < so_far.end; ++i)
+                seen.emplace_back(t.ed->lines[i].text_view());
+            EXPECT_EQ(t.ed->files.files.size(), 1u) << "not in the file table yet";
+        };
+        auto r = t.load(c.text, req);
+        ASSERT_EQ(r.status, LoadStatus::ok) << c.what;
+        EXPECT_EQ(calls, c.calls) << c.what;
+        if (c.calls == 0) continue;
+        ASSERT_EQ(seen.size(), 21u) << "a window's lines, the rest still to come";
+        EXPECT_EQ(seen.front(), "line 1" + std::string(50, '.'));
+        EXPECT_EQ(seen.back(), "line 21" + std::string(50, '.'));
+        EXPECT_EQ(r.records, static_cast<std::size_t>(n));
+    }
 }
 
 TEST(LoadFile, ReportsLostMarkers) {

@@ -416,7 +416,8 @@ TEST(SaveCurrentFile, WholeFileOrMarkedLines) {
     EXPECT_FALSE(f.modified);
     EXPECT_EQ(dir.read("doc.BAK"), "one\r\ntwo\r\nthree\r\n");
     EXPECT_EQ(save_report(*ed, r),
-              (Names{"  Bytes read from disk----:     16", "  Bytes written to disk---:    128"}));
+              (Names{"  Bytes read from disk----:     17", "  Bytes written to disk---:    128"}))
+        << "the bytes of the file as read";
 
     ScriptedDialog yes({true});
     r = save_current_file(*ed, SaveMode::save_and_edit, "part.txt", yes, nullptr);

@@ -42,7 +42,7 @@ TEST(AnsiMode, MissingDriverPrintsTheBoxAndEndsTheProgram) {
     h.console.set_ansi_sys_installed(false);
     const std::vector<std::string> args{"/ansi"};
     const kalmir::CommandTable commands = build_command_table();
-    EXPECT_EQ(run_kalmir(args, h.sys, commands), 0);
+    EXPECT_EQ(run_kalmir(args, h.sys, commands), 1) << "no editing: a failed start";
     EXPECT_FALSE(h.console.full_screen());
     const std::string& out = h.console.stdout_bytes();
     const std::string box = "\r\n\r\n\xDA" + std::string(31, '\xC4') +

@@ -45,7 +45,7 @@ class SpellKeys : public ::testing::Test {
     void start(const std::vector<std::string>& lines, std::string spell_path = {}) {
         h = std::make_unique<testing::EditorHarness>();
         commands = std::make_unique<CommandTable>(build_command_table());
-        spell::register_spell_commands(*commands, {{}, "en_US"});
+        spell::register_spell_commands(*commands, {{}, "en_US", {}});
         h->ed->commands = commands.get();
         h->ed->defaults.set_text(dflt::spell_path,
                                  spell_path.empty() ? dictionary_dir() : spell_path);
@@ -322,7 +322,7 @@ TEST_F(SpellKeys, AMailMergeGivesTheCheckerUp) {
 
 TEST_F(SpellKeys, OneCommandTableServesOneEditorAfterAnother) {
     CommandTable table = build_command_table();
-    spell::register_spell_commands(table, {{}, "en_US"});
+    spell::register_spell_commands(table, {{}, "en_US", {}});
     std::filesystem::copy(walk_dictionary, dir.path() / "dic2");
     for (const char* word : {"letter", "Xqzzy"}) {
         // each editor with files of its own, the one before gone, and a spelling directory

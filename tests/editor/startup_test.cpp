@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/files/loader.h"
 #include "tests/support/editor_harness.h"
 
 namespace kalmir {
@@ -17,7 +18,8 @@ struct Run {
     std::string console;
 };
 
-Run start(EditorHarness& h, std::vector<std::string> args) {
+template <class Harness>
+Run start(Harness& h, std::vector<std::string> args) {
     int rc = 0;
     try {
         rc = run_kalmir(args, h.sys, h.commands);
@@ -30,29 +32,35 @@ TEST(Startup, ConsoleMessages) {
     TempDir dir(TempDir::Cwd::enter);
     dir.write("letter.txt", "Dear reader\r\n");
     dir.write("sub/x.txt", "x\r\n");
+    // a start that ends without editing is a failure to whoever started the program
+    constexpr int edits = 0, refused = 1;
     struct Case {
         std::vector<std::string> args;
         std::string console;
+        int rc;
     };
     const Case cases[] = {
-        {{}, "... New File ...\r\n\r\n.... Reading File ....\r\n"},
-        {{"letter.txt"}, "\r\n.... Reading File ....\r\n"},
-        {{"new.txt"}, "... New File ...\r\n\r\n.... Reading File ....\r\n"},
-        {{"nodir/x.txt"}, "Specified path not found\r\n"},
-        {{"1:x.txt"}, "Illegal drive specified\r\n"},
-        {{"/zz"}, "\r\n\r\n\r\nInput parameter error...\r\n"},
-        {{"/wi-77"}, "\r\n\r\n\r\nInput parameter error...\r\n"},
-        {{"a*.txt"}, "\r\n\r\n\r\nInput parameter error...\r\n"},
-        {{"/ad-nothere"}, "\r\n\r\n\r\nInput parameter error...\r\n"},
-        {{"letter.txt/bios"}, "\r\n.... Reading File ....\r\n"},
-        {{"letter.txt", "5"}, "\r\n.... Reading File ....\r\nStart line past end of file\r\n"},
-        {{"sub"}, "Access denied. Check specification.\r\n"},
+        {{}, "... New File ...\r\n\r\n.... Reading File ....\r\n", edits},
+        {{"letter.txt"}, "\r\n.... Reading File ....\r\n", edits},
+        {{"new.txt"}, "... New File ...\r\n\r\n.... Reading File ....\r\n", edits},
+        {{"nodir/x.txt"}, "Specified path not found\r\n", refused},
+        {{"1:x.txt"}, "Illegal drive specified\r\n", refused},
+        {{"/zz"}, "\r\n\r\n\r\nInput parameter error...\r\n", refused},
+        {{"/wi-77"}, "\r\n\r\n\r\nInput parameter error...\r\n", refused},
+        {{"a*.txt"}, "\r\n\r\n\r\nInput parameter error...\r\n", refused},
+        {{"/ad-nothere"}, "\r\n\r\n\r\nInput parameter error...\r\n", refused},
+        {{"letter.txt/bios"}, "\r\n.... Reading File ....\r\n", edits},
+        {{"letter.txt", "5"},
+         "\r\n.... Reading File ....\r\nStart line past end of file\r\n",
+         refused},
+        {{"sub"}, "Access denied. Check specification.\r\n", refused},
     };
     for (const auto& c : cases) {
         EditorHarness h;
         auto run = start(h, c.args);
-        EXPECT_EQ(run.console, c.console) << (c.args.empty() ? "(none)" : c.args[0]);
-        EXPECT_EQ(run.rc, 0);
+        const std::string what = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(run.console, c.console) << what;
+        EXPECT_EQ(run.rc, c.rc) << what;
     }
     EXPECT_EQ(dir.read("letter.txt"), "Dear reader\r\n") << "nothing is written";
 }
@@ -128,7 +136,7 @@ TEST(Startup, MemorySettings) {
     };
     const Case cases[] = {
         {"16K", 2, "not enough memory\r\n"},
-        {"100K", 0, "\r\nInsufficient buffer space to process file\r\n\r\n"},
+        {"100K", 1, "\r\nInsufficient buffer space to process file\r\n\r\n"},
         {"lots", 2, "KALMIR_MEMORY must be a size such as 640K, 64M or 1G\r\n"},
         {"640K", 0, "... New File ...\r\n\r\n.... Reading File ....\r\n"},
     };
@@ -158,6 +166,51 @@ TEST(Startup, TooLargeFileIsReadInPartAfterAKey) {
                          "Press a letter key to continue."),
         std::string::npos);
     EXPECT_EQ(h.console.keys_left(), 0u) << "the key was taken";
+}
+
+// The screen as the console was first asked to show it.
+struct FirstScreenConsole : platform::VirtualConsole {
+    std::vector<std::string> first_rows;
+    std::size_t console_bytes_then = 0;
+    void present() override {
+        VirtualConsole::present();
+        if (!first_rows.empty() || !full_screen()) return;
+        for (int r = 0; r < 25; ++r)
+            first_rows.push_back(screen().row_text(r));
+        console_bytes_then = stdout_bytes().size();
+    }
+};
+
+// A long file shows its first screen before the rest is read; what it showed is what the
+// editing screen shows once the load has ended. When the load then has something to say,
+// it is said on the console as ever, and editing starts after the key.
+TEST(Startup, ALongFileShowsItsFirstScreenEarlyAndRightly) {
+    TempDir dir(TempDir::Cwd::enter);
+    std::string text;
+    for (int i = 0; text.size() < long_load_bytes; ++i)
+        text += "line " + std::to_string(i) + " of a long letter\r\n";
+    dir.write("long.txt", text);
+    {
+        testing::BasicEditorHarness<FirstScreenConsole> h;
+        start(h, {"long.txt"});
+        ASSERT_EQ(h.console.first_rows.size(), 25u);
+        EXPECT_NE(h.console.first_rows[2].find("line 0 of a long letter"), std::string::npos);
+        for (int r = 0; r < 25; ++r)
+            EXPECT_EQ(h.console.first_rows[static_cast<std::size_t>(r)], h.row(r)) << "row " << r;
+    }
+    ::setenv("KALMIR_MEMORY", "1M", 1);
+    testing::BasicEditorHarness<FirstScreenConsole> h;
+    h.type("a");
+    auto run = start(h, {"long.txt"});
+    ::unsetenv("KALMIR_MEMORY");
+    EXPECT_FALSE(h.console.first_rows.empty()) << "shown early";
+    EXPECT_EQ(run.console.substr(h.console.console_bytes_then),
+              "File too large for buffer .....\r\nOnly reading part of file .....\r\n"
+              "Press a letter key to continue.\r\n")
+        << "said on the console after the early screen";
+    EXPECT_EQ(h.console.keys_left(), 0u) << "the key was taken";
+    EXPECT_TRUE(h.console.full_screen()) << "editing goes on";
+    EXPECT_NE(h.row(2).find("line 0 of a long letter"), std::string::npos);
 }
 
 }  // namespace

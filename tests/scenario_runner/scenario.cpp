@@ -253,8 +253,11 @@ Outcome run_scenario(const fs::path& folder) {
                 break;
             }
 
-        // the user's own defaults record of the run lives in the scratch directory
+        // The user's own defaults record and data directory live in the scratch directory
+        // unless the story says otherwise: no run reads or writes the home of whoever runs
+        // the tests.
         EnvironmentSettings env("XDG_CONFIG_HOME=" + (scratch.path() / "config").string() + "\n" +
+                                "XDG_DATA_HOME=" + (scratch.path() / "user_data").string() + "\n" +
                                 read_file(dir / "env").value_or(""));
         ScenarioConsole console;
         for (const auto& k : keys)

@@ -99,7 +99,7 @@ TEST_F(SpellFiles, FallsBackToTheMachinesDictionaryForTheLanguage) {
     std::filesystem::copy_file(testing::fixture_dir("utf8") / "kalmir.dic", machine / "de_DE.dic");
     scratch.write("empty/readme", "");
 
-    auto checker = checker_with({{"/nowhere", machine.string()}, "de_DE"});
+    auto checker = checker_with({{"/nowhere", machine.string()}, "de_DE", {}});
     ASSERT_EQ(checker.open(scratch.str() + "/empty"), OpenStatus::ready);
     EXPECT_EQ(checker.dictionary_path(), (machine / "de_DE.dic").string());
     EXPECT_EQ(checker.check("caf\x82"), CheckResult::accepted);
@@ -111,7 +111,7 @@ TEST_F(SpellFiles, FallsBackToTheMachinesDictionaryForTheLanguage) {
 TEST_F(SpellFiles, FallsBackToEnglishOfTheMachine) {
     const std::string machine = "/usr/share/hunspell";
     if (!std::filesystem::exists(machine + "/en_US.dic")) GTEST_SKIP() << "no en_US dictionary";
-    auto checker = checker_with({{machine}, "xx_XX"});
+    auto checker = checker_with({{machine}, "xx_XX", {}});
     // The spelling directory is not there at all: checking works, adding does not.
     ASSERT_EQ(checker.open(scratch.str() + "/absent"), OpenStatus::ready);
     EXPECT_EQ(checker.dictionary_path(), machine + "/en_US.dic");
@@ -123,9 +123,60 @@ TEST_F(SpellFiles, FallsBackToEnglishOfTheMachine) {
     EXPECT_FALSE(std::filesystem::exists(scratch.path() / "absent"));
 }
 
+TEST(SpellingDirectory, AMissingOneGivesWayToTheUsersOwnUnlessItsDriveIsMapped) {
+    test_support::TempDir here(test_support::TempDir::Cwd::enter);  // holds no klm_dic
+    here.write("made/readme", "");
+    platform::DosFileSystem files{platform::DriveTable("B=" + here.path().string())};
+    const std::string user = "/home/ann/.local/share/kalmir";
+    struct Case {
+        const char* spell_path;
+        std::string user_directory;
+        std::string directory;
+    };
+    const Case cases[] = {
+        {"a:\\klm_dic", user, user},  // the shipped path, standing for ./klm_dic
+        {"klm_dic", user, user},
+        {"a:\\made", user, "a:\\made"},
+        {"A:\\MADE\\", user, "A:\\MADE\\"},    // there, in another case
+        {"b:\\klm_dic", user, "b:\\klm_dic"},  // a mapped drive: the user's to mend
+        {"a:\\klm_dic", "", "a:\\klm_dic"},    // no user directory
+        {"", user, ""},                        // the current directory
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spelling_directory(files, c.spell_path, c.user_directory), c.directory)
+            << c.spell_path << " | " << c.user_directory;
+}
+
+// A fresh start: no spelling directory, no user directory yet. The word added goes to the
+// user's own directory (made for the user alone), never into the current directory, and a
+// new start finds it there.
+TEST_F(SpellFiles, AWordAddedOnAFreshStartIsKeptInTheUsersDirectory) {
+    test_support::TempDir here(test_support::TempDir::Cwd::enter);
+    const std::string machine = scratch.dictionary_copy("utf8", "machine");
+    std::filesystem::rename(machine + "/kalmir.aff", machine + "/en_US.aff");
+    std::filesystem::rename(machine + "/kalmir.dic", machine + "/en_US.dic");
+    const auto user = scratch.path() / "home/.local/share/kalmir";
+    const SystemDictionaries system{{machine}, "en_US", user.string()};
+
+    auto checker = checker_with(system);
+    ASSERT_EQ(checker.open("a:\\klm_dic"), OpenStatus::ready);
+    EXPECT_EQ(checker.directory(), user.string());
+    EXPECT_EQ(checker.check("zorp"), CheckResult::not_found);
+    ASSERT_EQ(checker.add("zorp"), AddStatus::added);
+    EXPECT_EQ(scratch.read("home/.local/share/kalmir/kalmir.add"), "zorp\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(user.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_TRUE(std::filesystem::is_empty(here.path())) << "nothing in the current directory";
+
+    auto again = checker_with(system);
+    ASSERT_EQ(again.open("a:\\klm_dic"), OpenStatus::ready);
+    EXPECT_EQ(again.check("zorp"), CheckResult::accepted);
+}
+
 TEST_F(SpellFiles, NoDictionaryAnywhere) {
     scratch.write("empty/readme", "");
-    auto checker = checker_with({{scratch.str() + "/empty"}, "en_US"});
+    auto checker = checker_with({{scratch.str() + "/empty"}, "en_US", {}});
     EXPECT_EQ(checker.open(scratch.str() + "/empty"), OpenStatus::not_found);
     EXPECT_FALSE(checker.is_resident());
     EXPECT_EQ(checker.check("hello"), CheckResult::dictionary_unreadable);
@@ -160,7 +211,7 @@ TEST_F(SpellFiles, ADictionaryThatIsThereButCannotBeRead) {
         auto spoilt = own.dictionary_copy("utf8", "dic");
         c.spoil(spoilt);
         // Even with a machine dictionary to fall back on, the user's broken one is told.
-        auto checker = checker_with({{en}, "en_US"});
+        auto checker = checker_with({{en}, "en_US", {}});
         EXPECT_EQ(checker.open(spoilt), OpenStatus::unreadable) << c.what;
         EXPECT_EQ(checker.check("hello"), CheckResult::dictionary_unreadable) << c.what;
     }

@@ -34,9 +34,9 @@ class ScratchDir : public test_support::TempDir {
     }
 };
 
-// No machine dictionaries: only the spelling directory counts.
+// No machine dictionaries and no user directory: only the spelling directory counts.
 inline SystemDictionaries no_system_dictionaries() {
-    return {{}, "en_US"};
+    return {{}, "en_US", {}};  // and no user directory
 }
 
 }  // namespace kalmir::spell::testing
