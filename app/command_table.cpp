@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/blocks/graphics_commands.h"
 #include "editor/commands/command_line.h"
 #include "editor/core/command_check.h"
 #include "editor/editing/editing_commands.h"
@@ -39,16 +40,12 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "add_numbers",
     "upper_case",
     "lower_case",
-    "define_box",
     "mark_box_corner",
     "draw_box",
     "erase_box_mark",
     "erase_box",
     "fill_box_mark",
     "fill_box",
-    "get_fill_character",
-    "put_fill_character",
-    "drag_toggle",
     // editor/merge
     "insert_mail_merge_definition",
     // editor/config: defaults panels and storage, database import
@@ -72,6 +69,7 @@ CommandTable build_command_table() {
     register_ruler_commands(table);
     register_reformat_commands(table);
     register_editing_commands(table);
+    register_graphics_commands(table);
     spell::register_spell_commands(table);
     register_command_line_commands(table);
     register_special_line_commands(table);

@@ -1,0 +1,82 @@
+// The character-graphics commands: the marked rectangle drawn, erased or filled, the box
+// definition and the fill character chosen from their panels.
+#include "editor/blocks/graphics_commands.h"
+
+#include <algorithm>
+
+#include "editor/blocks/block_rect.h"
+#include "editor/blocks/box_drawing.h"
+#include "editor/blocks/chart_panel.h"
+#include "editor/screen/screen.h"
+#include "editor/state/editor.h"
+
+namespace kalmir {
+namespace {
+
+// Up to the first ten ordinary lines of the rectangle go into the whoops ring.
+void save_first_lines(Editor& ed, const BlockRect& rect) {
+    const std::size_t n = std::min<std::size_t>(rect.lines, WhoopsRing::capacity);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto line = std::as_const(ed.lines)[rect.line(i)];
+        if (!line.is_special()) ed.whoops.save(line.bytes());
+    }
+}
+
+// What every drawing does when it has changed the text.
+void after_drawing(Editor& ed) {
+    ed.cur().modified = true;
+    ed.mark.clear();
+    ed.screen.full_redraw = true;
+    show_status(ed);
+}
+
+BoxDefinition box_of(const Editor& ed) {
+    return BoxDefinition::from_record(
+        std::span<const std::uint8_t, 9>(ed.defaults.field(dflt::box_chars).first<9>()));
+}
+
+}  // namespace
+
+void draw_on_rectangle(Editor& ed, const BlockRect& rect) {
+    if (is_box(rect)) {
+        save_first_lines(ed, rect);
+        draw_box(ed.lines, rect, box_of(ed));
+    } else {
+        const auto line_char = choose_line_character(ed);
+        if (!line_char) return;
+        save_first_lines(ed, rect);
+        draw_line(ed.lines, rect, *line_char);
+    }
+    after_drawing(ed);
+}
+
+void erase_on_rectangle(Editor& ed, const BlockRect& rect) {
+    save_first_lines(ed, rect);
+    erase_drawing(ed.lines, rect);
+    after_drawing(ed);
+}
+
+void fill_rectangle(Editor& ed, const BlockRect& rect) {
+    save_first_lines(ed, rect);
+    fill_block(ed.lines, rect, ed.defaults.fill_char());
+    after_drawing(ed);
+}
+
+void define_box_command(Editor& ed) {
+    const BoxDefinition box = edit_box_definition(ed, box_of(ed));
+    std::ranges::copy(box.chars, ed.defaults.field(dflt::box_chars).begin());
+}
+
+void get_fill_character_command(Editor& ed) {
+    if (const auto c = choose_fill_character(ed)) {
+        ed.defaults.set_byte(dflt::fill_char, *c);
+        show_indicator(ed, Indicator::fill);
+    }
+}
+
+void register_graphics_commands(CommandTable& table) {
+    table.add("define_box", define_box_command);
+    table.add("get_fill_character", get_fill_character_command);
+}
+
+}  // namespace kalmir
