@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/blocks/block_commands.h"
 #include "editor/blocks/graphics_commands.h"
 #include "editor/commands/command_line.h"
 #include "editor/core/command_check.h"
@@ -34,18 +35,9 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "copy_below_cursor",
     "copy_at_cursor",
     "delete_marked",
-    "sort_lines",
-    "sort_column",
-    "align_on_character",
-    "add_numbers",
-    "upper_case",
-    "lower_case",
     "mark_box_corner",
-    "draw_box",
     "erase_box_mark",
-    "erase_box",
     "fill_box_mark",
-    "fill_box",
     // editor/merge
     "insert_mail_merge_definition",
     // editor/config: defaults panels and storage, database import
@@ -69,6 +61,7 @@ CommandTable build_command_table() {
     register_ruler_commands(table);
     register_reformat_commands(table);
     register_editing_commands(table);
+    register_block_commands(table);
     register_graphics_commands(table);
     spell::register_spell_commands(table);
     register_command_line_commands(table);

@@ -7,6 +7,7 @@
 #include "editor/blocks/block_rect.h"
 #include "editor/blocks/box_drawing.h"
 #include "editor/blocks/chart_panel.h"
+#include "editor/blocks/marked_rectangle.h"
 #include "editor/screen/screen.h"
 #include "editor/state/editor.h"
 
@@ -74,7 +75,27 @@ void get_fill_character_command(Editor& ed) {
     }
 }
 
+void graphics_area_complete(Editor& ed) {
+    const BlockRect rect = marked_rectangle(ed);
+    switch (ed.mark.type) {
+        case MarkType::box:
+            draw_on_rectangle(ed, rect);
+            break;
+        case MarkType::erase:
+            erase_on_rectangle(ed, rect);
+            break;
+        case MarkType::fill:
+            fill_rectangle(ed, rect);
+            break;
+        default:
+            break;
+    }
+}
+
 void register_graphics_commands(CommandTable& table) {
+    table.add("draw_box", [](Editor& ed) { draw_on_rectangle(ed, marked_rectangle(ed)); });
+    table.add("erase_box", [](Editor& ed) { erase_on_rectangle(ed, marked_rectangle(ed)); });
+    table.add("fill_box", [](Editor& ed) { fill_rectangle(ed, marked_rectangle(ed)); });
     table.add("define_box", define_box_command);
     table.add("get_fill_character", get_fill_character_command);
 }

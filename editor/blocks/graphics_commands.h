@@ -16,6 +16,9 @@ void draw_on_rectangle(Editor& ed, const BlockRect& rect);
 void erase_on_rectangle(Editor& ed, const BlockRect& rect);
 void fill_rectangle(Editor& ed, const BlockRect& rect);
 
+// A [, E or F area has just been completed: its rectangle is drawn, erased or filled.
+void graphics_area_complete(Editor& ed);
+
 // Alt # and Alt G.
 void define_box_command(Editor& ed);
 void get_fill_character_command(Editor& ed);
