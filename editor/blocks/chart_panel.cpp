@@ -158,9 +158,9 @@ constexpr int line_chart_columns = 13;
 
 std::optional<std::uint8_t> choose_line_character(Editor& ed) {
     const auto codes = line_chart_characters();
-    const Chart chart = centred_chart(
-        codes, std::string(reinterpret_cast<const char*>(codes.data()), codes.size()),
-        line_chart_columns);
+    const Chart chart =
+        centred_chart(codes, std::string(reinterpret_cast<const char*>(codes.data()), codes.size()),
+                      line_chart_columns);
     frame_chart(ed, chart);
     show_message(ed, block_message::line_chart_prompt);
     const auto chosen = run_chart(ed, chart);

@@ -146,7 +146,13 @@ const std::vector<Case> cases = {
      "Home Ctrl-KP5 Right*5",
      {"█████"},
      ""},
-    {"drag on beeps and says so", {"abc"}, {}, "*", "Ctrl-KP5", {"abc"}, "Drag Toggle turned ON ... (Press ^5 on Number Pad to disable)"},
+    {"drag on beeps and says so",
+     {"abc"},
+     {},
+     "*",
+     "Ctrl-KP5",
+     {"abc"},
+     "Drag Toggle turned ON ... (Press ^5 on Number Pad to disable)"},
     {"drag writes over text even in insert mode, and Down leaves a column",
      {"abc", "def", "ghi"},
      {},
@@ -229,7 +235,8 @@ TEST(GraphicsKeys, TheFillCharacterChart) {
         run.h.ed->defaults.set_byte(dflt::fill_char, p.before);
         run.keys(std::string("Alt-G ") + p.keys);
         EXPECT_EQ(run.h.ed->defaults.fill_char(), p.after);
-        EXPECT_EQ(run.h.cells(screen_row::command, 62, 1), std::string(1, static_cast<char>(p.after)));
+        EXPECT_EQ(run.h.cells(screen_row::command, 62, 1),
+                  std::string(1, static_cast<char>(p.after)));
         EXPECT_EQ(run.lines(), (Lines{"abc"})) << "the text is drawn again";
     }
 }
@@ -255,10 +262,10 @@ TEST(GraphicsKeys, TheBoxDefinitionPanel) {
     };
     // The chart: │║─═ ├╞╟╠┤╡╢╣┬ / ╥╤╦┴╨╧╩┼╪╫╬┌╒ / ╓╔┘╛╜╝└╘╙╚┐╕╖ / ╗█▄▀▌▐:|.+-_=
     for (const Define& d : {
-             Define{"╔ on 7 and ╝ on 3 make a double box", "Down*2 Right AltNum-7 Right*4 AltNum-3 F10",
-                    "╔═╗║ ║╚═╝"},
-             Define{"Alt with a top-row digit does the same", "Down*2 Right Alt-7 Right*4 Alt-3 Esc",
-                    "╔═╗║ ║╚═╝"},
+             Define{"╔ on 7 and ╝ on 3 make a double box",
+                    "Down*2 Right AltNum-7 Right*4 AltNum-3 F10", "╔═╗║ ║╚═╝"},
+             Define{"Alt with a top-row digit does the same",
+                    "Down*2 Right Alt-7 Right*4 Alt-3 Esc", "╔═╗║ ║╚═╝"},
              Define{"╒ on 7 keeps the single sides", "Down Right*12 AltNum-7 F10", "╒═╕│ │└─┘"},
              Define{"an edge takes any character", "Down*3 Right AltNum-8 F10", "┌█┐│ │└─┘"},
              Define{"a corner from outside its set changes only itself", "Right*2 AltNum-9 Esc",
