@@ -10,8 +10,8 @@
 
 #include "editor/blocks/align.h"
 #include "editor/blocks/block_messages.h"
+#include "editor/blocks/block_steps.h"
 #include "editor/blocks/case_change.h"
-#include "editor/blocks/marked_rectangle.h"
 #include "editor/blocks/number_sum.h"
 #include "editor/blocks/sort_lines.h"
 #include "editor/keys/field_editor.h"
@@ -48,21 +48,6 @@ std::optional<std::string> entry_over_block(Editor& ed, const BlockRect& rect,
     return entry;
 }
 
-// Up to the first ten ordinary lines of the area go into the whoops ring.
-void save_first_lines(Editor& ed, RecordIndex first, RecordIndex last) {
-    for (RecordIndex r = first; r <= last && r < first + WhoopsRing::capacity; ++r) {
-        const auto line = std::as_const(ed.lines)[r];
-        if (!line.is_special()) ed.whoops.save(line.bytes());
-    }
-}
-
-void work_done(Editor& ed) {
-    ed.cur().modified = true;
-    ed.mark.clear();
-    ed.screen.full_redraw = true;
-    show_status(ed);
-}
-
 // ---- sort ----------------------------------------------------------------------------
 
 // The keys the user marks, one entry field each; nothing when Esc ended the list.
@@ -92,7 +77,7 @@ void sort_command(Editor& ed, SortMove move) {
     if (sort_block(ed.lines, rect, *keys, move) == SortResult::no_memory)
         abort_to_loop(block_message::sort_no_memory);
     show_function_key_line(ed);
-    work_done(ed);
+    block_work_done(ed);
 }
 
 // ---- align ---------------------------------------------------------------------------
@@ -105,7 +90,7 @@ void align_command(Editor& ed) {
     if (!target) return;
     save_first_lines(ed, rect.first, rect.last());
     align_block(ed.lines, rect, *target);
-    work_done(ed);
+    block_work_done(ed);
 }
 
 // ---- add numbers ---------------------------------------------------------------------
@@ -121,7 +106,7 @@ void add_numbers_command(Editor& ed) {
     }
     const RecordIndex line = insert_line_below(ed, rect.last());
     write_sum(ed.lines[line], sum);
-    work_done(ed);
+    block_work_done(ed);
     if (sum.improper_character) show_message(ed, block_message::improper_character);
 }
 
@@ -144,7 +129,7 @@ void case_command(Editor& ed, CaseChange change) {
     const MarkedArea& mark = ed.mark;
     save_first_lines(ed, mark.start.record, mark.end.record);
     change_case(ed.lines, {shape_of(mark.type), mark.start, mark.end}, change);
-    work_done(ed);
+    block_work_done(ed);
 }
 
 }  // namespace

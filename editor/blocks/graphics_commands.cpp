@@ -5,31 +5,14 @@
 #include <algorithm>
 
 #include "editor/blocks/block_rect.h"
+#include "editor/blocks/block_steps.h"
 #include "editor/blocks/box_drawing.h"
 #include "editor/blocks/chart_panel.h"
-#include "editor/blocks/marked_rectangle.h"
 #include "editor/screen/screen.h"
 #include "editor/state/editor.h"
 
 namespace kalmir {
 namespace {
-
-// Up to the first ten ordinary lines of the rectangle go into the whoops ring.
-void save_first_lines(Editor& ed, const BlockRect& rect) {
-    const std::size_t n = std::min<std::size_t>(rect.lines, WhoopsRing::capacity);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto line = std::as_const(ed.lines)[rect.line(i)];
-        if (!line.is_special()) ed.whoops.save(line.bytes());
-    }
-}
-
-// What every drawing does when it has changed the text.
-void after_drawing(Editor& ed) {
-    ed.cur().modified = true;
-    ed.mark.clear();
-    ed.screen.full_redraw = true;
-    show_status(ed);
-}
 
 BoxDefinition box_of(const Editor& ed) {
     return BoxDefinition::from_record(
@@ -40,27 +23,27 @@ BoxDefinition box_of(const Editor& ed) {
 
 void draw_on_rectangle(Editor& ed, const BlockRect& rect) {
     if (is_box(rect)) {
-        save_first_lines(ed, rect);
+        save_first_lines(ed, rect.first, rect.last());
         draw_box(ed.lines, rect, box_of(ed));
     } else {
         const auto line_char = choose_line_character(ed);
         if (!line_char) return;
-        save_first_lines(ed, rect);
+        save_first_lines(ed, rect.first, rect.last());
         draw_line(ed.lines, rect, *line_char);
     }
-    after_drawing(ed);
+    block_work_done(ed);
 }
 
 void erase_on_rectangle(Editor& ed, const BlockRect& rect) {
-    save_first_lines(ed, rect);
+    save_first_lines(ed, rect.first, rect.last());
     erase_drawing(ed.lines, rect);
-    after_drawing(ed);
+    block_work_done(ed);
 }
 
 void fill_rectangle(Editor& ed, const BlockRect& rect) {
-    save_first_lines(ed, rect);
+    save_first_lines(ed, rect.first, rect.last());
     fill_block(ed.lines, rect, ed.defaults.fill_char());
-    after_drawing(ed);
+    block_work_done(ed);
 }
 
 void define_box_command(Editor& ed) {

@@ -1,8 +1,9 @@
-#include "editor/blocks/marked_rectangle.h"
+#include "editor/blocks/block_steps.h"
 
 #include <algorithm>
 #include <string_view>
 
+#include "editor/screen/screen.h"
 #include "editor/state/abort.h"
 #include "editor/state/editor.h"
 
@@ -34,6 +35,20 @@ BlockRect marked_rectangle(Editor& ed) {
     const int left = std::min(column_number(mark.start.column), column_number(mark.end.column));
     const int right = std::max(column_number(mark.start.column), column_number(mark.end.column));
     return {mark.start.record, lines, text_column(left), right - left + 1};
+}
+
+void save_first_lines(Editor& ed, RecordIndex first, RecordIndex last) {
+    for (RecordIndex r = first; r <= last && r < first + WhoopsRing::capacity; ++r) {
+        const auto line = std::as_const(ed.lines)[r];
+        if (!line.is_special()) ed.whoops.save(line.bytes());
+    }
+}
+
+void block_work_done(Editor& ed) {
+    ed.cur().modified = true;
+    ed.mark.clear();
+    ed.screen.full_redraw = true;
+    show_status(ed);
 }
 
 }  // namespace kalmir
