@@ -1,3 +1,5 @@
+// The steps the block and graphics commands share: the marked area taken as the command
+// needs it, the whoops-ring save of the first lines, the ending after a change.
 #include "editor/blocks/block_steps.h"
 
 #include <algorithm>
