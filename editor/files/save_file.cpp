@@ -99,10 +99,9 @@ SaveResult save_current_file(Editor& ed, SaveMode mode, std::string_view target,
     RecordIndex last = file.end;
     if (mode == SaveMode::marked_area) {
         if (!ed.mark.active() || !ed.mark.complete)
-            return failure(SaveStatus::no_block, "Block not defined");
+            return failure(SaveStatus::no_block, std::string(block_not_defined));
         if (ed.mark.start.record <= file.first || ed.mark.end.record >= file.end) {
-            return failure(SaveStatus::no_block,
-                           "An area is blocked outside of current file. Press AltU to unblock.");
+            return failure(SaveStatus::no_block, std::string(blocked_outside_file));
         }
         first = ed.mark.start.record;
         last = ed.mark.end.record + 1;

@@ -16,10 +16,6 @@
 namespace kalmir {
 namespace {
 
-constexpr std::string_view block_not_defined = "Block not defined";
-constexpr std::string_view blocked_outside_file =
-    "An area is blocked outside of current file. Press AltU to unblock.";
-
 // A refill keeps each of the first lines it replaces in the whoops ring, not only the
 // cursor's line as typing does.
 class ReformatHost : public EditorFormatHost {

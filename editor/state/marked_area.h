@@ -1,6 +1,8 @@
 #pragma once
 // MarkedArea: the marked part of the text (lines, a string or a block), as record positions
 // in the LineArea, kept in step by every line insertion and deletion.
+#include <string_view>
+
 #include "editor/text/line_area.h"
 
 namespace kalmir {
@@ -18,6 +20,12 @@ enum class MarkType : char {
 // An end column meaning "the end of the line".
 inline constexpr TextColumn end_of_line_column{255};
 
+// What the block commands say when the marked area does not suit them.
+inline constexpr std::string_view block_not_defined = "Block not defined";
+inline constexpr std::string_view blocked_outside_file =
+    "An area is blocked outside of current file. Press AltU to unblock.";
+inline constexpr std::string_view improper_blocking = "Improper blocking for requested function.";
+
 struct MarkedArea {
     MarkType type = MarkType::none;
     bool complete = false;  // both ends set
@@ -25,6 +33,11 @@ struct MarkedArea {
     TextPosition end;
 
     bool active() const { return type != MarkType::none; }
+    // Whether the area lies in the file whose Start and End records are given (the area
+    // belongs to the file that holds its first end).
+    bool in_file(RecordIndex file_start, RecordIndex file_end) const {
+        return active() && start.record > file_start && start.record < file_end;
+    }
     void clear() { *this = MarkedArea{}; }
     // A record was inserted at `at` (records from `at` on moved one towards the end).
     void record_inserted(RecordIndex at);
