@@ -12,6 +12,7 @@
 #include "editor/blocks/block_messages.h"
 #include "editor/blocks/block_steps.h"
 #include "editor/blocks/case_change.h"
+#include "editor/blocks/marking_checks.h"
 #include "editor/blocks/number_sum.h"
 #include "editor/blocks/sort_lines.h"
 #include "editor/keys/field_editor.h"
@@ -69,7 +70,7 @@ std::optional<std::vector<SortKey>> ask_sort_keys(Editor& ed, const BlockRect& r
 }
 
 void sort_command(Editor& ed, SortMove move) {
-    const BlockRect rect = marked_rectangle(ed);
+    const BlockRect rect = require_block_shape(ed);
     const auto keys = ask_sort_keys(ed, rect);
     if (!keys) return;
     show_message(ed, block_message::sorting);
@@ -83,7 +84,7 @@ void sort_command(Editor& ed, SortMove move) {
 // ---- align ---------------------------------------------------------------------------
 
 void align_command(Editor& ed) {
-    const BlockRect rect = marked_rectangle(ed);
+    const BlockRect rect = require_block_shape(ed);
     const auto entry = entry_over_block(ed, rect, block_message::align_prompt);
     if (!entry) return;
     const auto target = parse_align_entry(*entry, rect.left);
@@ -96,7 +97,7 @@ void align_command(Editor& ed) {
 // ---- add numbers ---------------------------------------------------------------------
 
 void add_numbers_command(Editor& ed) {
-    const BlockRect rect = marked_rectangle(ed);
+    const BlockRect rect = require_block_shape(ed);
     const SumCharacters chars{ed.defaults.decimal_char(), ed.defaults.thousands_char(),
                               ed.defaults.money_char()};
     const SumResult sum = add_numbers(ed.lines, rect, chars);
@@ -125,7 +126,8 @@ AreaShape shape_of(MarkType type) {
 
 void case_command(Editor& ed, CaseChange change) {
     editable_line(ed, ed.cur().cursor_record());
-    marked_area_of_current_file(ed);
+    require_marked(ed);
+    require_own_file(ed);
     const MarkedArea& mark = ed.mark;
     save_first_lines(ed, mark.start.record, mark.end.record);
     change_case(ed.lines, {shape_of(mark.type), mark.start, mark.end}, change);

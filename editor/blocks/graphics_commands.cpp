@@ -8,6 +8,7 @@
 #include "editor/blocks/block_steps.h"
 #include "editor/blocks/box_drawing.h"
 #include "editor/blocks/chart_panel.h"
+#include "editor/blocks/marking_checks.h"
 #include "editor/screen/screen.h"
 #include "editor/state/editor.h"
 
@@ -59,7 +60,7 @@ void get_fill_character_command(Editor& ed) {
 }
 
 void graphics_area_complete(Editor& ed) {
-    const BlockRect rect = marked_rectangle(ed);
+    const BlockRect rect = require_block_shape(ed);
     switch (ed.mark.type) {
         case MarkType::box:
             draw_on_rectangle(ed, rect);
@@ -76,9 +77,9 @@ void graphics_area_complete(Editor& ed) {
 }
 
 void register_graphics_commands(CommandTable& table) {
-    table.add("draw_box", [](Editor& ed) { draw_on_rectangle(ed, marked_rectangle(ed)); });
-    table.add("erase_box", [](Editor& ed) { erase_on_rectangle(ed, marked_rectangle(ed)); });
-    table.add("fill_box", [](Editor& ed) { fill_rectangle(ed, marked_rectangle(ed)); });
+    table.add("draw_box", [](Editor& ed) { draw_on_rectangle(ed, require_block_shape(ed)); });
+    table.add("erase_box", [](Editor& ed) { erase_on_rectangle(ed, require_block_shape(ed)); });
+    table.add("fill_box", [](Editor& ed) { fill_rectangle(ed, require_block_shape(ed)); });
     table.add("define_box", define_box_command);
     table.add("get_fill_character", get_fill_character_command);
 }

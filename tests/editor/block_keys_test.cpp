@@ -107,7 +107,7 @@ const std::vector<Case> cases = {
      {"b", "a"},
      std::string(improper),
      true},
-    {"sorting with nothing marked", {"b", "a"}, none, "Alt-S", {"b", "a"}, "Block not defined"},
+    {"sorting with nothing marked", {"b", "a"}, none, "Alt-S", {"b", "a"}, std::string(improper)},
 
     // ---- align ----
     {"align on a period, as far as the block's blanks allow; a line without one stays",

@@ -115,7 +115,7 @@ const std::vector<Case> cases = {
      {"abc"},
      std::string(improper),
      true},
-    {"filling with nothing marked", {"abc"}, {}, "#", "Ctrl-F", {"abc"}, "Block not defined"},
+    {"filling with nothing marked", {"abc"}, {}, "#", "Ctrl-F", {"abc"}, std::string(improper)},
     {"special lines keep their pictures under a box",
      {"", "<Paragraph Marker>", ""},
      {MarkType::block, 1, 3, 1, 3},
