@@ -40,8 +40,9 @@ void draw_panel_frame(Editor& ed, int top, int left, int bottom, int right) {
 }
 
 ScreenPos place_of(const Chart& chart, std::size_t i) {
-    const int n = static_cast<int>(i);
-    return {chart.first.row + n / chart.columns, chart.first.col + 2 * (n % chart.columns)};
+    const int r = chart.row_of(i);
+    const auto col = static_cast<int>(i - chart.row_starts[static_cast<std::size_t>(r)]);
+    return {chart.first.row + r, chart.first.col + 2 * col};
 }
 
 void draw_place(Editor& ed, const Chart& chart, std::size_t i, bool under_cursor) {
@@ -53,13 +54,12 @@ void draw_place(Editor& ed, const Chart& chart, std::size_t i, bool under_cursor
 // The frame around a chart standing alone.
 void frame_chart(Editor& ed, const Chart& chart) {
     draw_panel_frame(ed, chart.first.row - 1, chart.first.col - 2, chart.first.row + chart.rows(),
-                     chart.first.col + 2 * chart.columns);
+                     chart.first.col + 2 * chart.widest());
 }
 
-// A chart centred in the text window.
-Chart centred_chart(std::span<const std::uint8_t> codes, std::string shown, int columns) {
-    Chart chart{codes, std::move(shown), columns, {}};
-    const int width = 2 * columns + 3;
+// A chart placed in the middle of the text window.
+Chart centred(Chart chart) {
+    const int width = 2 * chart.widest() + 3;
     chart.first = {screen_row::first_text + (text_rows - chart.rows() - 2) / 2 + 1,
                    (platform::screen_cols - width) / 2 + 2};
     return chart;
@@ -73,39 +73,67 @@ void close_panel(Editor& ed) {
 
 }  // namespace
 
+Chart Chart::grid(std::span<const std::uint8_t> codes, std::string shown, int columns) {
+    Chart chart{codes, std::move(shown), {}, {}};
+    for (std::size_t i = 0; i < codes.size(); i += static_cast<std::size_t>(columns))
+        chart.row_starts.push_back(i);
+    return chart;
+}
+
+Chart Chart::rows_of(std::span<const std::uint8_t> codes, std::string shown,
+                     std::span<const int> lengths) {
+    Chart chart{codes, std::move(shown), {}, {}};
+    std::size_t start = 0;
+    for (int n : lengths) {
+        chart.row_starts.push_back(start);
+        start += static_cast<std::size_t>(n);
+    }
+    return chart;
+}
+
+int Chart::row_of(std::size_t i) const {
+    const auto after = std::upper_bound(row_starts.begin(), row_starts.end(), i);
+    return static_cast<int>(after - row_starts.begin()) - 1;
+}
+
+int Chart::row_length(int r) const {
+    const auto at = static_cast<std::size_t>(r);
+    const std::size_t end = at + 1 < row_starts.size() ? row_starts[at + 1] : codes.size();
+    return static_cast<int>(end - row_starts[at]);
+}
+
+int Chart::widest() const {
+    int most = 0;
+    for (int r = 0; r < rows(); ++r)
+        most = std::max(most, row_length(r));
+    return most;
+}
+
 std::optional<std::size_t> chart_move(const Chart& chart, std::size_t at, platform::KeyCode key) {
-    const int n = static_cast<int>(chart.codes.size());
-    const int cols = chart.columns;
-    const int i = static_cast<int>(at);
-    const int row = i / cols, col = i % cols;
-    const int row_first = row * cols;
-    const int row_last = std::min(row_first + cols, n) - 1;
-    int to = i;
+    const int row = chart.row_of(at);
+    const int length = chart.row_length(row);
+    const auto start = [&chart](int r) { return chart.row_starts[static_cast<std::size_t>(r)]; };
+    const int col = static_cast<int>(at - start(row));
+    // The same column of another row, or that row's last place when it is shorter.
+    const auto in_row = [&](int r) {
+        return start(r) + static_cast<std::size_t>(std::min(col, chart.row_length(r) - 1));
+    };
     switch (key) {
         case key::left:
-            to = i == row_first ? row_last : i - 1;
-            break;
+            return start(row) + static_cast<std::size_t>((col + length - 1) % length);
         case key::right:
-            to = i == row_last ? row_first : i + 1;
-            break;
+            return start(row) + static_cast<std::size_t>((col + 1) % length);
         case key::up:
-            to = row > 0 ? i - cols : std::min((chart.rows() - 1) * cols + col, n - 1);
-            if (to < 0) to = i;
-            break;
+            return in_row((row + chart.rows() - 1) % chart.rows());
         case key::down:
-            to = i + cols < n ? i + cols : col;
-            break;
+            return in_row((row + 1) % chart.rows());
         case key::home:
-            to = row_first;
-            break;
+            return start(row);
         case key::end:
-            to = row_last;
-            break;
+            return start(row) + static_cast<std::size_t>(length - 1);
         default:
             return std::nullopt;
     }
-    // The last row may be shorter: a move up into a column it lacks stops at its end.
-    return static_cast<std::size_t>(std::clamp(to, 0, n - 1));
 }
 
 std::optional<std::size_t> run_chart(
@@ -142,7 +170,7 @@ std::optional<std::uint8_t> choose_fill_character(Editor& ed) {
     std::string shown;
     for (std::uint8_t c : codes)
         shown += static_cast<char>(character_chart_shown(c));
-    const Chart chart = centred_chart(codes, shown, character_chart_columns);
+    const Chart chart = centred(Chart::grid(codes, shown, character_chart_columns));
     frame_chart(ed, chart);
     show_message(ed, block_message::character_chart_prompt);
     const auto at = std::find(codes.begin(), codes.end(), ed.defaults.fill_char()) - codes.begin();
@@ -153,20 +181,44 @@ std::optional<std::uint8_t> choose_fill_character(Editor& ed) {
 }
 
 namespace {
-constexpr int line_chart_columns = 13;
+
+// The line chart as it is shown: the strokes with the crossings, the T-pieces, the corners,
+// the blocks and signs, a row each.
+struct LineChart {
+    std::string codes;
+    std::array<int, 4> lengths{8, 16, 16, 12};
+
+    LineChart() {
+        const auto all = line_chart_characters();
+        const auto run = [&all](std::size_t from, std::size_t n) {
+            return std::string(reinterpret_cast<const char*>(all.data()) + from, n);
+        };
+        codes = run(0, 4) + run(20, 4) + run(4, 16) + run(24, 16) + run(40, 12);
+    }
+    Chart chart(ScreenPos first = {}) const {
+        const std::span<const std::uint8_t> bytes(
+            reinterpret_cast<const std::uint8_t*>(codes.data()), codes.size());
+        Chart c = Chart::rows_of(bytes, codes, lengths);
+        c.first = first;
+        return c;
+    }
+};
+
+const LineChart& line_chart() {
+    static const LineChart chart;
+    return chart;
 }
 
+}  // namespace
+
 std::optional<std::uint8_t> choose_line_character(Editor& ed) {
-    const auto codes = line_chart_characters();
-    const Chart chart =
-        centred_chart(codes, std::string(reinterpret_cast<const char*>(codes.data()), codes.size()),
-                      line_chart_columns);
+    const Chart chart = centred(line_chart().chart());
     frame_chart(ed, chart);
     show_message(ed, block_message::line_chart_prompt);
     const auto chosen = run_chart(ed, chart);
     close_panel(ed);
     if (!chosen) return std::nullopt;
-    return codes[*chosen];
+    return chart.codes[*chosen];
 }
 
 std::optional<int> alt_pad_digit(platform::KeyCode k) {
@@ -182,7 +234,7 @@ namespace {
 // The box definition panel's places: frame, picture of the number pad around the box,
 // the line chart to its right, the instructions below.
 struct BoxPanel {
-    static constexpr int top = 3, left = 8, bottom = 17, right = 71;
+    static constexpr int top = 3, left = 8, bottom = 17, right = 68;
     static constexpr ScreenPos picture{top + 2, left + 4};
     static constexpr ScreenPos chart{top + 3, left + 24};
     static constexpr int instructions_row = top + 8;
@@ -209,12 +261,10 @@ BoxDefinition edit_box_definition(Editor& ed, BoxDefinition box) {
     for (std::string_view line : block_message::box_panel_instructions)
         put_text(ed, row++, BoxPanel::left + 4, line, panel_attr(ed));
     draw_box_picture(ed, box);
-    const auto codes = line_chart_characters();
-    const Chart chart{codes, std::string(reinterpret_cast<const char*>(codes.data()), codes.size()),
-                      line_chart_columns, BoxPanel::chart};
+    const Chart chart = line_chart().chart(BoxPanel::chart);
     run_chart(ed, chart, 0, [&](platform::KeyCode k, std::size_t at) {
         if (const auto digit = alt_pad_digit(k)) {
-            choose_box_character(box, *digit, codes[at]);
+            choose_box_character(box, *digit, chart.codes[at]);
             draw_box_picture(ed, box);
         }
         return false;

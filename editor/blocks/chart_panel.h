@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "editor/blocks/box_definition.h"
 #include "editor/screen/screen_panel.h"
@@ -18,14 +19,24 @@ namespace kalmir {
 
 struct Editor;
 
-// A grid of characters: codes[i] stands at row i / columns, column i % columns.
+// Rows of characters, each row as long as it needs: codes holds them row after row, and
+// row r begins at codes[row_starts[r]].
 struct Chart {
     std::span<const std::uint8_t> codes;  // what each place picks
     std::string shown;                    // what each place shows (same length)
-    int columns = 1;
+    std::vector<std::size_t> row_starts;  // ascending, from 0
     ScreenPos first;  // screen place of the first character; the characters stand two apart
 
-    int rows() const { return (static_cast<int>(codes.size()) + columns - 1) / columns; }
+    // Rows of `columns` places each.
+    static Chart grid(std::span<const std::uint8_t> codes, std::string shown, int columns);
+    // Rows of the given lengths.
+    static Chart rows_of(std::span<const std::uint8_t> codes, std::string shown,
+                         std::span<const int> lengths);
+
+    int rows() const { return static_cast<int>(row_starts.size()); }
+    int row_of(std::size_t i) const;
+    int row_length(int r) const;
+    int widest() const;
 };
 
 // Where the chart cursor goes for a key; nullopt when the key does not move it.

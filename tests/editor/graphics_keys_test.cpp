@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "block_keys_support.h"
+#include "editor/blocks/chart_panel.h"
 #include "editor/blocks/graphics_commands.h"
 
 namespace kalmir {
@@ -260,14 +261,14 @@ TEST(GraphicsKeys, TheBoxDefinitionPanel) {
         const char* keys;
         const char* box;  // 7 8 9 4 5 6 1 2 3
     };
-    // The chart: │║─═ ├╞╟╠┤╡╢╣┬ / ╥╤╦┴╨╧╩┼╪╫╬┌╒ / ╓╔┘╛╜╝└╘╙╚┐╕╖ / ╗█▄▀▌▐:|.+-_=
+    // The chart: │║─═┼╪╫╬ / ├╞╟╠┤╡╢╣┬╥╤╦┴╨╧╩ / ┌╒╓╔┘╛╜╝└╘╙╚┐╕╖╗ / █▄▀▌▐:|.+-_=
     for (const Define& d : {
              Define{"╔ on 7 and ╝ on 3 make a double box",
-                    "Down*2 Right AltNum-7 Right*4 AltNum-3 F10", "╔═╗║ ║╚═╝"},
+                    "Down*2 Right*3 AltNum-7 Right*4 AltNum-3 F10", "╔═╗║ ║╚═╝"},
              Define{"Alt with a top-row digit does the same",
-                    "Down*2 Right Alt-7 Right*4 Alt-3 Esc", "╔═╗║ ║╚═╝"},
-             Define{"╒ on 7 keeps the single sides", "Down Right*12 AltNum-7 F10", "╒═╕│ │└─┘"},
-             Define{"an edge takes any character", "Down*3 Right AltNum-8 F10", "┌█┐│ │└─┘"},
+                    "Down*2 Right*3 Alt-7 Right*4 Alt-3 Esc", "╔═╗║ ║╚═╝"},
+             Define{"╒ on 7 keeps the single sides", "Down*2 Right AltNum-7 F10", "╒═╕│ │└─┘"},
+             Define{"an edge takes any character", "Down*3 AltNum-8 F10", "┌█┐│ │└─┘"},
              Define{"a corner from outside its set changes only itself", "Right*2 AltNum-9 Esc",
                     "┌──│ │└─┘"},
              Define{"Alt 5 changes nothing", "Right AltNum-5 F10", "┌─┐│ │└─┘"},
@@ -281,9 +282,31 @@ TEST(GraphicsKeys, TheBoxDefinitionPanel) {
     }
 }
 
+TEST(ChartCursor, MovesAroundRowsOfTheirOwnLengths) {
+    // Rows of 3, 5 and 2 places: 0 1 2 / 3 4 5 6 7 / 8 9.
+    const std::string codes = "abcdefghij";
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(codes.data()),
+                                              codes.size());
+    const int lengths[] = {3, 5, 2};
+    const Chart chart = Chart::rows_of(bytes, codes, lengths);
+    struct Move {
+        std::size_t from;
+        const char* key;
+        std::size_t to;
+    };
+    for (const Move& m :
+         {Move{0, "Right", 1}, Move{2, "Right", 0}, Move{3, "Left", 7}, Move{6, "Up", 2},
+          Move{6, "Down", 9}, Move{1, "Up", 9}, Move{9, "Down", 1}, Move{8, "Up", 3},
+          Move{5, "Home", 3}, Move{4, "End", 7}}) {
+        SCOPED_TRACE(std::to_string(m.from) + " " + m.key);
+        EXPECT_EQ(chart_move(chart, m.from, testing::code_of(m.key)), m.to);
+    }
+    EXPECT_EQ(chart_move(chart, 0, testing::code_of("x")), std::nullopt);
+}
+
 TEST(GraphicsKeys, TheBoxPanelPicturesTheBoxAsItChanges) {
     BlockKeysRun run({"abc"}, {});
-    run.keys("Alt-3 Down*2 Right AltNum-7");
+    run.keys("Alt-3 Down*2 Right*3 AltNum-7");
     // The corners across the two new edges join them to the single edges they keep.
     EXPECT_TRUE(run.h.on_screen(platform::utf8_to_cp437("╔═══╕")));
     EXPECT_TRUE(run.h.on_screen(platform::utf8_to_cp437("4 ║   │ 6")));
