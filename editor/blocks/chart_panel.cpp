@@ -161,10 +161,10 @@ std::optional<std::size_t> run_chart(
 std::optional<std::uint8_t> choose_fill_character(Editor& ed) {
     static const std::array<std::uint8_t, 256> codes = [] {
         std::array<std::uint8_t, 256> all{};
+        std::size_t i = 0;
         for (int r = 0; r < character_chart_rows; ++r)
             for (int c = 0; c < character_chart_columns; ++c)
-                all[static_cast<std::size_t>(r * character_chart_columns + c)] =
-                    character_chart_code(r, c);
+                all[i++] = character_chart_code(r, c);
         return all;
     }();
     std::string shown;
