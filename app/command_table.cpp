@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/blocks/block_commands.h"
+#include "editor/blocks/block_content_commands.h"
 #include "editor/blocks/graphics_commands.h"
 #include "editor/commands/command_line.h"
 #include "editor/core/command_check.h"
@@ -61,7 +61,7 @@ CommandTable build_command_table() {
     register_ruler_commands(table);
     register_reformat_commands(table);
     register_editing_commands(table);
-    register_block_commands(table);
+    register_block_content_commands(table);
     register_graphics_commands(table);
     spell::register_spell_commands(table);
     register_command_line_commands(table);

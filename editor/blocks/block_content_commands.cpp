@@ -1,7 +1,7 @@
 // The sort, align, add-numbers and case commands: their checks, the entry field laid over the
 // block's columns, their messages, and what they leave behind (the marking removed, the
 // window redrawn).
-#include "editor/blocks/block_commands.h"
+#include "editor/blocks/block_content_commands.h"
 
 #include <algorithm>
 #include <optional>
@@ -136,7 +136,7 @@ void case_command(Editor& ed, CaseChange change) {
 
 }  // namespace
 
-void register_block_commands(CommandTable& table) {
+void register_block_content_commands(CommandTable& table) {
     table.add("sort_lines", [](Editor& ed) { sort_command(ed, SortMove::whole_lines); });
     table.add("sort_column", [](Editor& ed) { sort_command(ed, SortMove::block_columns); });
     table.add("align_on_character", align_command);

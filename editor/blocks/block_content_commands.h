@@ -8,6 +8,6 @@
 
 namespace kalmir {
 
-void register_block_commands(CommandTable& table);
+void register_block_content_commands(CommandTable& table);
 
 }  // namespace kalmir
