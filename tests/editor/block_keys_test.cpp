@@ -87,6 +87,12 @@ const std::vector<Case> cases = {
      "Alt-S Enter",
      {"2 apple", "3 banana", "1 cherry"},
      ""},
+    {"a block right of the window: the view scrolls to it for the entry",
+     {std::string(89, '.') + "b1", std::string(89, '.') + "a2"},
+     {MarkType::block, 1, 2, 90, 90},
+     "Ctrl-S a Enter Enter",
+     {std::string(89, '.') + "a1", std::string(89, '.') + "b2"},
+     ""},
     {"only the marked lines are sorted",
      {"zebra", "cherry", "apple", "aardvark"},
      {MarkType::lines, 2, 3},
@@ -245,6 +251,16 @@ TEST(BlockKeys, SortKeyPromptsCountUpAndTheFieldStandsOverTheBlock) {
     testing::BlockKeysRun second({"1 cherry", "2 apple"}, {MarkType::block, 1, 2, 3, 8});
     second.keys("Ctrl-S Right a Enter");
     EXPECT_EQ(second.h.message().substr(0, 20), "Mark SORT Field 2 wi");
+}
+
+TEST(BlockKeys, TheViewScrollsToABlockRightOfTheWindowForTheEntry) {
+    testing::BlockKeysRun run({std::string(89, '.') + "b1", std::string(89, '.') + "a2"},
+                              {MarkType::block, 1, 2, 90, 91});
+    run.keys("Ctrl-S a");
+    EXPECT_EQ(run.h.ed->cur().hscroll, 89);
+    // Column 90 stands at screen column 1: the field's first place holds the typed letter.
+    EXPECT_EQ(run.h.cells(run.cursor_screen_row(), 1, 3), "a  ");
+    EXPECT_EQ(run.h.cells(run.cursor_screen_row() - 1, 1, 3), "b1 ");
 }
 
 TEST(BlockKeys, ChangesGoIntoTheWhoopsRingAndMarkTheFileChanged) {
