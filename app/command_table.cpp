@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/blocks/block_commands.h"
 #include "editor/blocks/block_content_commands.h"
 #include "editor/blocks/graphics_commands.h"
 #include "editor/commands/command_line.h"
@@ -26,18 +27,6 @@ namespace {
 constexpr auto not_built_yet = std::to_array<std::string_view>({
     // editor/format: reformat, paging and special lines
     // editor/blocks: marking, copy/move/delete, sort/align/sum/case, character graphics
-    "mark_lines",
-    "mark_string",
-    "mark_block",
-    "unmark",
-    "move_below_cursor",
-    "move_at_cursor",
-    "copy_below_cursor",
-    "copy_at_cursor",
-    "delete_marked",
-    "mark_box_corner",
-    "erase_box_mark",
-    "fill_box_mark",
     // editor/merge
     "insert_mail_merge_definition",
     // editor/config: defaults panels and storage, database import
@@ -67,10 +56,12 @@ CommandTable build_command_table() {
     register_command_line_commands(table);
     register_special_line_commands(table);
     register_print_commands(table);
+    register_block_commands(table);
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;
     table.hooks.mail_merge_print = not_yet_available;
+    table.hooks.graphics_area_complete = graphics_area_complete;
     return table;
 }
 

@@ -21,8 +21,9 @@ BlockRect marked_rectangle(const Editor& ed) {
     const auto lines = static_cast<std::size_t>(mark.end.record - mark.start.record) + 1;
     if (mark.type == MarkType::lines)
         return BlockRect::whole_lines(mark.start.record, lines, ed.geometry);
-    const TextColumn left = std::min(mark.start.column, mark.end.column);
-    const TextColumn right = std::max(mark.start.column, mark.end.column);
+    const TextColumn last = ed.geometry.last_column();
+    const TextColumn left = std::min({mark.start.column, mark.end.column, last});
+    const TextColumn right = std::min(std::max(mark.start.column, mark.end.column), last);
     return {mark.start.record, lines, left, right - left + 1};
 }
 

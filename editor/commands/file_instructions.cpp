@@ -8,6 +8,7 @@
 #include "editor/commands/command_messages.h"
 #include "editor/files/file_names.h"
 #include "editor/files/loader.h"
+#include "editor/files/several_files.h"
 #include "editor/keys/questions.h"
 #include "editor/screen/screen.h"
 #include "editor/state/abort.h"
@@ -15,10 +16,6 @@
 
 namespace kalmir {
 namespace {
-
-constexpr std::string_view file_already_active =
-    "File already active - edit another copy?  Press (Y/N)";
-constexpr std::string_view must_delete_a_file = "Must delete a current file before adding new one.";
 
 std::uint16_t clamped16(std::uint32_t n) {
     return static_cast<std::uint16_t>(std::min<std::uint32_t>(n, 0xFFFF));
@@ -105,6 +102,8 @@ void run_edit(Editor& ed, const instruction::FilePart& part) {
         show_function_key_line(ed);
         if (!yes) return;
     }
+    // a begun mark is completed and a drawing mark removed, as when switching files
+    leave_current_file(ed);
     const auto found = ed.sys.files.find(part.file_spec);
     std::string_view problem;
     LoadResult r;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "editor/blocks/area_edits.h"
 #include "editor/editing/cursor_moves.h"
 #include "editor/format/printer_markers.h"
 #include "editor/screen/screen.h"
@@ -162,16 +163,7 @@ void split_line(Editor& ed) {
         insert_line_above(ed);
         return;
     }
-    const RecordIndex line = cursor_record(ed);
-    editable_line(ed, line);
-    save_line(ed, line);
-    const RecordIndex below = insert_line_below(ed, line);
-    const RecordView upper = ed.lines[line];
-    const RecordView lower = ed.lines[below];
-    std::copy(upper.bytes().begin(), upper.bytes().end(), lower.bytes().begin());
-    erase_columns(lower, TextColumn{1}, column - 1);
-    erase_columns(upper, column, ed.geometry.last_column());
-    keep_markers_left_of(upper, column);
+    split_line_at(ed, cursor_record(ed), column);
     redraw_window(ed, ed.cur().cursor_row);
 }
 

@@ -98,8 +98,7 @@ SaveResult save_current_file(Editor& ed, SaveMode mode, std::string_view target,
     RecordIndex first = file.first + 1;
     RecordIndex last = file.end;
     if (mode == SaveMode::marked_area) {
-        if (!ed.mark.active() || !ed.mark.complete)
-            return failure(SaveStatus::no_block, std::string(block_not_defined));
+        if (!ed.mark.active()) return failure(SaveStatus::no_block, std::string(block_not_defined));
         if (ed.mark.start.record <= file.first || ed.mark.end.record >= file.end) {
             return failure(SaveStatus::no_block, std::string(blocked_outside_file));
         }

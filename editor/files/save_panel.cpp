@@ -20,7 +20,7 @@ constexpr int report_first_row = 16;
 void check_before_panel(Editor& ed, SaveMode mode) {
     if (mode != SaveMode::marked_area) return;
     const FileState& f = ed.cur();
-    if (!ed.mark.active() || !ed.mark.complete) abort_to_loop(block_not_defined);
+    if (!ed.mark.active()) abort_to_loop(block_not_defined);
     if (ed.mark.start.record <= f.first || ed.mark.end.record >= f.end)
         abort_to_loop(blocked_outside_file);
 }

@@ -92,11 +92,8 @@ void leave_current_file(Editor& ed) {
                 mark.clear();
                 break;
             default:
-                if (!mark.complete && mark_in(mark, ed.cur())) {
-                    mark.end = {ed.cur().cursor_record(), ed.cur().text_column()};
-                    if (mark.end < mark.start) std::swap(mark.start, mark.end);
-                    mark.complete = true;
-                }
+                // both ends were set by the first mark: the area is that one place
+                if (mark_in(mark, ed.cur())) mark.complete = true;
                 break;
         }
     }

@@ -66,8 +66,6 @@ void cursor_to_line(Editor& ed, RecordIndex line) {
 }  // namespace
 
 void reformat_paragraph_command(Editor& ed, FormatMode mode) {
-    if (ed.mark.type == MarkType::block && ed.mark.complete)
-        abort_to_loop(column_reformat_not_built);
     if (ed.mark.active()) {
         show_message(ed, marking_will_be_ignored);
         present_screen(ed);
@@ -107,8 +105,7 @@ void reformat_paragraph_command(Editor& ed, FormatMode mode) {
 
 void reformat_marked_command(Editor& ed, FormatMode mode) {
     MarkedArea& mark = ed.mark;
-    if (!mark.active() || (mark.type == MarkType::lines && !mark.complete))
-        abort_to_loop(block_not_defined);
+    if (!mark.active()) abort_to_loop(block_not_defined);  // one line marked is enough
     const bool whole_block = mark.type == MarkType::block && mark.complete;
     if (mark.type != MarkType::lines && !whole_block) abort_to_loop(reformat_needs_lines);
     const FileState& f = ed.cur();

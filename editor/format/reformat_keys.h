@@ -15,10 +15,9 @@ inline constexpr std::string_view marking_will_be_ignored =
     "Paragraph reformat - Current marking will be ignored - Press Esc to cancel";
 inline constexpr std::string_view reformat_needs_lines =
     "Reformatting only permitted when marked block was defined with AltL";
-// The column reformat of a marked block is built with the block commands it rests on.
-inline constexpr std::string_view column_reformat_not_built =
-    "Column reformat of a marked block is not yet available.";
 
+// Ctrl R / J / V on the paragraph around the cursor (the block commands take these keys
+// over while a complete block is marked: the column reformat).
 void reformat_paragraph_command(Editor& ed, FormatMode mode);
 void reformat_marked_command(Editor& ed, FormatMode mode);
 

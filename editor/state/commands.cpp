@@ -8,12 +8,13 @@
 namespace kalmir {
 namespace {
 
-constexpr std::array<std::pair<Command Hooks::*, std::string_view>, 5> hook_names{{
+constexpr std::array<std::pair<Command Hooks::*, std::string_view>, 6> hook_names{{
     {&Hooks::quit_all, "quit_all"},
     {&Hooks::check_merge_print_key, "check_merge_print_key"},
     {&Hooks::help_file_browser, "help_file_browser"},
     {&Hooks::give_up_spelling, "give_up_spelling"},
     {&Hooks::mail_merge_print, "mail_merge_print"},
+    {&Hooks::graphics_area_complete, "graphics_area_complete"},
 }};
 static_assert(sizeof(Hooks) == hook_names.size() * sizeof(Command), "every hook has its name");
 

@@ -29,6 +29,9 @@ struct Hooks {
     // A print accepted with MAIL Merge On: the mail merge prints the document once per
     // record (the print options are in the defaults record).
     Command mail_merge_print;
+    // The second corner of a box, erase or fill mark is set: the box or line is drawn, erased
+    // or the area filled at once.
+    Command graphics_area_complete;
 };
 
 // The names of the hooks left empty.

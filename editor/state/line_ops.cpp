@@ -1,5 +1,7 @@
 #include "editor/state/line_ops.h"
 
+#include <algorithm>
+
 #include "editor/state/abort.h"
 #include "editor/state/editor.h"
 
@@ -12,15 +14,7 @@ RecordIndex insert_line_below(Editor& ed, RecordIndex below) {
     FileState& f = ed.cur();
     f.end += 1;
     ed.files.shift_after(ed.files.current, 1);
-    // a mark wholly after the line moves down; a mark holding the line grows by one
-    if (ed.mark.active()) {
-        if (ed.mark.start.record > below) {
-            ed.mark.start.record += 1;
-            ed.mark.end.record += 1;
-        } else if (ed.mark.end.record >= below) {
-            ed.mark.end.record += 1;
-        }
-    }
+    ed.mark.record_inserted(at);
     f.modified = true;
     return at;
 }
@@ -45,6 +39,12 @@ void save_line(Editor& ed, RecordIndex line) {
     if (r.is_special() || r.text_length() == 0 || ed.whoops.line_saved(line)) return;
     ed.whoops.save(r.bytes());
     ed.whoops.mark_line_saved(line);
+}
+
+void save_area_lines(Editor& ed, RecordIndex first, std::size_t count) {
+    const std::size_t n = std::min(count, WhoopsRing::capacity);
+    for (std::size_t k = 0; k < n; ++k)
+        ed.whoops.save(ed.lines[first + static_cast<std::ptrdiff_t>(k)].bytes());
 }
 
 RecordView editable_line(Editor& ed, RecordIndex line) {

@@ -18,6 +18,9 @@ void delete_line(Editor& ed, RecordIndex at);
 // The single-line save before a line's first change: a non-empty ordinary line is copied
 // into the whoops ring, once while the cursor stays on it.
 void save_line(Editor& ed, RecordIndex line);
+// The area save before a command changes or removes lines: the first ten of `count` lines
+// from `first`, whatever they hold, go into the whoops ring in their order.
+void save_area_lines(Editor& ed, RecordIndex first, std::size_t count);
 // The line for a change of its text: a special line ends the command with its refusal.
 RecordView editable_line(Editor& ed, RecordIndex line);
 

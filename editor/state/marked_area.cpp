@@ -1,10 +1,10 @@
+// The marked area kept in step with line insertions and deletions.
 #include "editor/state/marked_area.h"
 
 namespace kalmir {
 
 void MarkedArea::record_inserted(RecordIndex at) {
     if (!active()) return;
-    // a mark wholly after the new record moves down; a mark around it grows
     if (start.record >= at) start.record += 1;
     if (end.record >= at) end.record += 1;
 }
@@ -17,15 +17,15 @@ void MarkedArea::record_deleted(RecordIndex at) {
         end.record -= 1;
         return;
     }
-    if (type == MarkType::block) {
-        // a block keeps its start; its end moves one record back
-        end.record -= 1;
-    } else {
-        // A mark that started on the deleted line now starts on the line that takes its
-        // place (same index); one that ended on it ends at the end of the line before.
+    if (runs_with_text()) {
+        // An area that started on the deleted line starts at the beginning of the line that
+        // takes its place (same index); one that ended on it ends at the end of the line
+        // before.
+        if (start.record == at) start.column = TextColumn{1};
         if (end.record == at) end.column = end_of_line_column;
-        end.record -= 1;
     }
+    // a rectangle keeps its corners' columns: its start falls on the next line
+    end.record -= 1;
     if (end.record < start.record) clear();
 }
 

@@ -39,9 +39,15 @@ struct MarkedArea {
         return active() && start.record > file_start && start.record < file_end;
     }
     void clear() { *this = MarkedArea{}; }
-    // A record was inserted at `at` (records from `at` on moved one towards the end).
+    // A line area (P) or a string (S), whose ends follow the text from line to line; the
+    // other kinds are rectangles, whose corners keep their columns.
+    bool runs_with_text() const { return type == MarkType::lines || type == MarkType::string; }
+    // A record was inserted at `at`, below the line before it (records from `at` on moved
+    // one towards the end): an area below that line moves down, an area that goes on past it
+    // grows; a new line below the area's last line leaves it alone.
     void record_inserted(RecordIndex at);
-    // The record at `at` was deleted (records after it moved one back).
+    // The record at `at` was deleted (records after it moved one back). An area that then
+    // ends before it starts is removed.
     void record_deleted(RecordIndex at);
 };
 

@@ -377,6 +377,34 @@ TEST_F(CommandLineInstructions, EditAddsAFileAndNameRenamesTheCurrentOne) {
     EXPECT_TRUE(h->on_screen("renamed.txt"));
 }
 
+TEST_F(CommandLineInstructions, EditAndGetKeepTheMarkedAreaInStep) {
+    dir.write("other.txt", "o1\r\no2\r\no3\r\n");
+    // edit leaves the current file as a switch does: a begun mark is completed there
+    start({"x", "y"}, R"(Alt-L Esc "edit other.txt" Enter)");
+    EXPECT_TRUE(ed().mark.complete);
+    EXPECT_TRUE(ed().mark.in_file(ed().files.files[0].first, ed().files.files[0].end));
+    // and a drawing mark goes
+    start({"x", "y"}, R"(Alt-[ Esc "edit other.txt" Enter)");
+    EXPECT_FALSE(ed().mark.active());
+    // get inserts below the cursor line: an area below moves down, one around it grows
+    const auto marked_lines = [](int first, int last) {
+        return [first, last](Editor& e) {
+            e.mark.type = MarkType::lines;
+            e.mark.complete = true;
+            e.mark.start = {e.cur().first + first, TextColumn{1}};
+            e.mark.end = {e.cur().first + last, end_of_line_column};
+        };
+    };
+    for (const auto& [cursor_down, first, last] :
+         {std::tuple{"", 5, 6}, std::tuple{"Down", 2, 6}, std::tuple{"Down*2", 2, 3}}) {
+        start({"a", "b", "c"}, std::string(cursor_down) + R"( Esc "get other.txt" Enter)",
+              marked_lines(2, 3));
+        const RecordIndex top = ed().cur().first;
+        EXPECT_EQ(ed().mark.start.record - top, first) << cursor_down;
+        EXPECT_EQ(ed().mark.end.record - top, last) << cursor_down;
+    }
+}
+
 TEST_F(CommandLineInstructions, ShellCommandsAndTheirFailures) {
     struct Case {
         const char* keys;

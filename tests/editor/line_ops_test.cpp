@@ -48,7 +48,7 @@ TEST(LineOps, InsertAdjustsTheMark) {
     };
     const Case cases[] = {
         {2, 3, 1, 3, 4},  // wholly after: moves
-        {1, 2, 2, 1, 3},  // holds the line (at its end): grows
+        {1, 2, 2, 1, 2},  // below its last line: the new line is outside it
         {1, 3, 2, 1, 4},  // holds it inside: grows
         {1, 1, 2, 1, 1},  // wholly before: unchanged
     };
