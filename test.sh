@@ -8,12 +8,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/install-deps.sh"
 jobs=$(nproc 2>/dev/null || echo 2)
 # clang-tidy reads the programs' own code (the tests are built with the same warnings)
-tidied='platform|editor|labels|foliark_tool|app'
+tidied='platform|editor|foliark|labels|foliark_tool|app'
 
 summaries=()
 
 echo "== clang-format =="
-mapfile -t files < <(cd "$here" && find platform editor labels foliark_tool app tests bench fuzz \
+mapfile -t files < <(cd "$here" && find platform editor foliark labels foliark_tool app tests bench fuzz \
   \( -name '*.cpp' -o -name '*.h' \) | sort)
 unformatted=$(cd "$here" && clang-format --dry-run "${files[@]}" 2>&1 |
   grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' | cut -d: -f1 | sort -u || true)

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "labels/database.h"
+#include "foliark/database.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/foliark_gen.h"
 

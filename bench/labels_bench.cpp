@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "labels/database.h"
+#include "foliark/database.h"
 #include "labels/label_setup_file.h"
 #include "labels/marquet_program.h"
 #include "labels/record_scan.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <set>
 
-#include "labels/database_schema.h"
+#include "foliark/database_schema.h"
 #include "platform/cp437.h"
 
 namespace foliark {

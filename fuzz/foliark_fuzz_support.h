@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "labels/database.h"
+#include "foliark/database.h"
 #include "tests/support/temp_dir.h"
 
 namespace foliark_fuzz {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "labels/database_schema.h"
+#include "foliark/database_schema.h"
 #include "labels/label_setup.h"
 #include "labels/ui.h"
 

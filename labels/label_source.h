@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "labels/database.h"
+#include "foliark/database.h"
 #include "labels/label_lines.h"
 #include "labels/layout.h"
 #include "labels/record_scan.h"

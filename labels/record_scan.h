@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "labels/database.h"
+#include "foliark/database.h"
 #include "labels/formula.h"
 #include "labels/formula_pretest.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "labels/database_schema.h"
+#include "foliark/database_schema.h"
 #include "labels/formula.h"
 #include "labels/label_setup.h"
 #include "labels/record_scan.h"

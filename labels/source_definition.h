@@ -2,7 +2,7 @@
 // MARQUETO SOURCE DEFINITION: choosing and opening the label source (a FOLIARK database,
 // an editor labels file, a comma-delimited file or a pure ASCII file), with the fields,
 // layout and record selection a database or comma-delimited file needs.
-#include "labels/database_messages.h"
+#include "foliark/database_messages.h"
 #include "labels/print_run.h"
 #include "labels/screen.h"
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foliark/database.h"
 #include "foliark_tool/exporter.h"
 #include "foliark_tool/importer.h"
-#include "labels/database.h"
 #include "tests/support/temp_dir.h"
 
 namespace foliark {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/labels/database_test_support.h"
+#include "tests/foliark/database_test_support.h"
 
 namespace foliark_gen {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "labels/copy_positions.h"
 #include "labels/label_rows.h"
-#include "tests/labels/database_test_support.h"
+#include "tests/foliark/database_test_support.h"
 
 namespace marquet {
 namespace {

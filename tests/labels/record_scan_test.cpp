@@ -6,10 +6,10 @@
 #include <random>
 #include <set>
 
-#include "labels/database.h"
+#include "foliark/database.h"
 #include "labels/formula_eval.h"
 #include "labels/record_scan.h"
-#include "tests/labels/database_test_support.h"
+#include "tests/foliark/database_test_support.h"
 
 namespace marquet {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "labels/database.h"
-#include "tests/labels/database_test_support.h"
+#include "foliark/database.h"
+#include "tests/foliark/database_test_support.h"
 
 namespace marquet {
 namespace {

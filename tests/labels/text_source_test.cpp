@@ -4,7 +4,7 @@
 
 #include "labels/label_lines.h"
 #include "labels/text_source.h"
-#include "tests/labels/database_test_support.h"
+#include "tests/foliark/database_test_support.h"
 
 namespace marquet {
 namespace {

@@ -1,4 +1,4 @@
-#include "labels/database_schema.h"
+#include "foliark/database_schema.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "labels/database_messages.h"
+#include "foliark/database_messages.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/foliark_gen.h"
 

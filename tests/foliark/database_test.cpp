@@ -1,10 +1,10 @@
-#include "labels/database.h"
+#include "foliark/database.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/labels/database_test_support.h"
+#include "tests/foliark/database_test_support.h"
 
 namespace marquet {
 namespace {

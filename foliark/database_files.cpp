@@ -1,4 +1,4 @@
-#include "labels/database_files.h"
+#include "foliark/database_files.h"
 
 #include <algorithm>
 

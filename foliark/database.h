@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "labels/database_messages.h"
-#include "labels/database_schema.h"
-#include "labels/index_cache.h"
+#include "foliark/database_messages.h"
+#include "foliark/database_schema.h"
+#include "foliark/index_cache.h"
 #include "platform/dos_files.h"
 
 namespace marquet {

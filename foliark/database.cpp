@@ -1,9 +1,9 @@
-#include "labels/database.h"
+#include "foliark/database.h"
 
 #include <algorithm>
 #include <new>
 
-#include "labels/database_files.h"
+#include "foliark/database_files.h"
 
 namespace marquet {
 namespace {

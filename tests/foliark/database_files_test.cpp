@@ -1,8 +1,8 @@
-#include "labels/database_files.h"
+#include "foliark/database_files.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/labels/database_test_support.h"
+#include "tests/foliark/database_test_support.h"
 
 namespace marquet {
 namespace {

@@ -1,9 +1,9 @@
-#include "labels/index_cache.h"
+#include "foliark/index_cache.h"
 
 #include <algorithm>
 #include <new>
 
-#include "labels/database_schema.h"
+#include "foliark/database_schema.h"
 
 namespace marquet {
 
