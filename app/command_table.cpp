@@ -3,6 +3,8 @@
 #include <array>
 
 #include "editor/blocks/block_commands.h"
+#include "editor/blocks/block_content_commands.h"
+#include "editor/blocks/graphics_commands.h"
 #include "editor/commands/command_line.h"
 #include "editor/core/command_check.h"
 #include "editor/defaults/defaults_panel.h"
@@ -28,19 +30,6 @@ namespace {
 constexpr auto not_built_yet = std::to_array<std::string_view>({
     // editor/format: reformat, paging and special lines
     // editor/blocks: marking, copy/move/delete, sort/align/sum/case, character graphics
-    "sort_lines",
-    "sort_column",
-    "align_on_character",
-    "add_numbers",
-    "upper_case",
-    "lower_case",
-    "define_box",
-    "draw_box",
-    "erase_box",
-    "fill_box",
-    "get_fill_character",
-    "put_fill_character",
-    "drag_toggle",
     // editor/merge
     "insert_mail_merge_definition",
 });
@@ -59,6 +48,8 @@ CommandTable build_command_table() {
     register_ruler_commands(table);
     register_reformat_commands(table);
     register_editing_commands(table);
+    register_block_content_commands(table);
+    register_graphics_commands(table);
     spell::register_spell_commands(table);
     register_command_line_commands(table);
     register_special_line_commands(table);
@@ -71,7 +62,7 @@ CommandTable build_command_table() {
         table.add_stand_in(name, not_yet_available);
     table.hooks.check_merge_print_key = not_yet_available;
     table.hooks.mail_merge_print = not_yet_available;
-    table.hooks.graphics_area_complete = not_yet_available;
+    table.hooks.graphics_area_complete = graphics_area_complete;
     return table;
 }
 

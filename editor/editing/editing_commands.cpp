@@ -2,6 +2,7 @@
 
 #include "editor/editing/cursor_moves.h"
 #include "editor/editing/editing_toggles.h"
+#include "editor/editing/fill_typing.h"
 #include "editor/editing/line_editing.h"
 #include "editor/editing/stamps.h"
 #include "editor/editing/typing.h"
@@ -16,6 +17,7 @@ void register_editing_commands(CommandTable& table) {
     register_typing_commands(table);
     register_where_are_we_command(table);
     register_stamp_commands(table);
+    register_fill_typing_commands(table);  // after the cursor commands it wraps
 }
 
 }  // namespace kalmir

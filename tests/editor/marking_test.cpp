@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/blocks/block_messages.h"
 #include "editor/core/command_check.h"
 #include "tests/editor/editing_table.h"
 
@@ -78,12 +79,18 @@ const MarkCase mark_cases[] = {
      1},
     {"the overlay question waits on the message line", 2, 1, "Alt-L Alt-[", "P~ 2.1-2.$",
      immediate_data_overlay, 1},
-    {"Y turns it into an erase area that acts at once", 2, 1, "Alt-L Down Alt-L Down Alt-E Y",
-     "E= 2.1-4.1", not_yet_available_message, 1},
+    {"Y turns it into an erase area that acts at once (and is gone when done)",
+     2,
+     1,
+     "Alt-L Down Alt-L Down Alt-E Y",
+     "-",
+     {},
+     1},
     {"Alt F with nothing marked announces the fill", 2, 3, "Alt-F", "F~ 2.3-2.3",
      beginning_block_fill},
-    {"the second corner of a box mark acts at once", 2, 3, "Alt-[ Down Alt-[", "[= 2.3-3.3",
-     not_yet_available_message},
+    {"the second corner of a box mark acts at once: one column wide, it asks for the line's "
+     "character",
+     2, 3, "Alt-[ Down Alt-[", "[= 2.3-3.3", block_message::line_chart_prompt},
     {"Alt U removes the area", 2, 1, "Alt-L Down Alt-L Alt-U", "-"},
 };
 
