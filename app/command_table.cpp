@@ -13,6 +13,7 @@
 #include "editor/format/special_lines.h"
 #include "editor/format/tab_mode.h"
 #include "editor/keys/keyboard_commands.h"
+#include "editor/merge/merge_commands.h"
 #include "editor/print/print_commands.h"
 #include "editor/spell/spell_commands.h"
 
@@ -38,8 +39,6 @@ constexpr auto not_built_yet = std::to_array<std::string_view>({
     "get_fill_character",
     "put_fill_character",
     "drag_toggle",
-    // editor/merge
-    "insert_mail_merge_definition",
     // editor/config: defaults panels and storage, database import
     "modify_defaults",
     "save_defaults",
@@ -66,10 +65,9 @@ CommandTable build_command_table() {
     register_special_line_commands(table);
     register_print_commands(table);
     register_block_commands(table);
+    register_merge_commands(table);
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
-    table.hooks.check_merge_print_key = not_yet_available;
-    table.hooks.mail_merge_print = not_yet_available;
     table.hooks.graphics_area_complete = not_yet_available;
     return table;
 }
