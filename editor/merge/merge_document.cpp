@@ -18,6 +18,9 @@ constexpr int shown_row = 10;
 // Rounds of .IF and .INCLUDE files put in for one record: a file that includes itself
 // stops here instead of filling the memory.
 constexpr int max_include_rounds = 32;
+// Flags filled of one kind in one pass: a value that holds a flag again cannot keep a
+// reformatted line filling for ever.
+constexpr int max_fills = 20000;
 
 std::string text_of(const Editor& ed, RecordIndex r) {
     return std::string(ed.lines[r].text_view());
@@ -149,7 +152,7 @@ bool fill_kind(Editor& ed, const MergeDefinition& d, const MergeRecord& record, 
                char open, std::optional<Group>& group) {
     RecordIndex line = ed.cur().first + 1;
     std::size_t column = 0;
-    while (true) {
+    for (int fills = 0; fills < max_fills; ++fills) {
         const RecordIndex stop = group ? group->end : ed.cur().end;
         const auto found = next_flag(ed, open, line, column, stop);
         if (!found) return true;
@@ -185,6 +188,7 @@ bool fill_kind(Editor& ed, const MergeDefinition& d, const MergeRecord& record, 
             column = 0;
         }
     }
+    return true;
 }
 
 // Fills every flag: group by group, then the rest. False when the host stopped.
@@ -223,21 +227,19 @@ void write_label(Editor& ed, platform::DosFile* labels) {
 }
 
 // Every .IF, then every .INCLUDE: the file put in when it applies, the macro line deleted.
-// True when a file was put in.
+// Lines put in are left for the next round. True when a file was put in.
 bool run_macros(Editor& ed, const MergeDefinition& d, const MergeRecord& record,
                 bool insert_files) {
     bool inserted = false;
     for (const Macro m : {Macro::if_file, Macro::include}) {
-        while (true) {
-            const FileState& f = ed.cur();
-            const auto line = macro_line(ed, m, f.first + 1, f.end);
-            if (!line) break;
+        RecordIndex from = ed.cur().first + 1;
+        while (const auto line = macro_line(ed, m, from, ed.cur().end)) {
             const std::string text = text_of(ed, *line);
-            const std::string_view from = std::string_view(text).substr(*find_macro(text, m));
+            const std::string_view macro_text = std::string_view(text).substr(*find_macro(text, m));
             std::optional<std::string> file;
             if (m == Macro::include) {
-                file = read_include(from);
-            } else if (const auto macro = read_if(from)) {
+                file = read_include(macro_text);
+            } else if (const auto macro = read_if(macro_text)) {
                 const int field = find_field(d.fields, macro->field);
                 const std::string value =
                     field >= 0 && static_cast<std::size_t>(field) < record.size()
@@ -245,8 +247,11 @@ bool run_macros(Editor& ed, const MergeDefinition& d, const MergeRecord& record,
                         : std::string();
                 if (if_agrees(value, macro->text)) file = macro->fspec;
             }
-            if (file && insert_files) inserted |= insert_file_after(ed, *line, *file) > 0;
+            std::size_t added = 0;
+            if (file && insert_files) added = insert_file_after(ed, *line, *file);
+            inserted |= added > 0;
             delete_line(ed, *line);
+            from = *line + static_cast<std::ptrdiff_t>(added);
         }
     }
     return inserted;

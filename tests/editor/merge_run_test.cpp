@@ -3,6 +3,7 @@
 // the cursor on, groups, .IF and .INCLUDE, the labels file, and the text put back exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -248,6 +249,22 @@ TEST_F(MergeRun, IfAndIncludePutFilesInAndLabelsAreWritten) {
               (std::vector<std::string>{"  Ann", "CALIF", "Westerner Ann", "Bye", "  Bob", "NY",
                                         "Bye", "  Cy", "C", "Westerner Cy", "Bye"}));
     EXPECT_EQ(read("OUT.LBL"), "\"Ann\",\"CALIF\"\r\n\"Bob\",\"NY\"\r\n\"Cy\",\"C\"\r\n");
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(MergeRun, AFileThatIncludesItselfStopsAfterItsRounds) {
+    file("ADDR.TXT", "Ann\r\n");
+    file("SELF.TXT", "loop .<name>\r\n.INCLUDE SELF.TXT\r\n");
+    letter({std::string(begin_block), ".fspec ADDR.TXT", ".field name", std::string(end_block),
+            "Hi .<name>", ".INCLUDE SELF.TXT"});
+    const auto before = snapshot();
+    h().type("\"y\" Wait Enter");
+    run();
+    const auto lines = printed();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Hi Ann");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "loop Ann"), 31);  // one a round but the last
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), ".INCLUDE SELF.TXT"), 0);
     EXPECT_EQ(snapshot(), before);
 }
 
