@@ -16,6 +16,7 @@
 #include "editor/format/special_lines.h"
 #include "editor/format/tab_mode.h"
 #include "editor/keys/keyboard_commands.h"
+#include "editor/merge/merge_commands.h"
 #include "editor/print/print_commands.h"
 #include "editor/spell/spell_commands.h"
 #include "editor/storage/import_dialog.h"
@@ -26,13 +27,8 @@ namespace {
 
 // The commands the key tables and the menus name that are not built yet, by the library
 // that will hold them. Their keys and menu rows say "This function is not yet available.".
-// A name leaves this list when its command is registered below.
-constexpr auto not_built_yet = std::to_array<std::string_view>({
-    // editor/format: reformat, paging and special lines
-    // editor/blocks: marking, copy/move/delete, sort/align/sum/case, character graphics
-    // editor/merge
-    "insert_mail_merge_definition",
-});
+// A name leaves this list when its command is registered below; today every one is built.
+constexpr std::array<std::string_view, 0> not_built_yet{};
 
 }  // namespace
 
@@ -57,11 +53,10 @@ CommandTable build_command_table() {
     register_block_commands(table);
     register_storage_commands(table);
     register_import_commands(table);
+    register_merge_commands(table);
     register_defaults_commands(table);  // after the file commands, some of which it wraps
     for (std::string_view name : not_built_yet)
         table.add_stand_in(name, not_yet_available);
-    table.hooks.check_merge_print_key = not_yet_available;
-    table.hooks.mail_merge_print = not_yet_available;
     table.hooks.graphics_area_complete = graphics_area_complete;
     return table;
 }

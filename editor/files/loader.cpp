@@ -224,6 +224,25 @@ LoadResult load_file(Editor& ed, const LoadRequest& request) {
     return result;
 }
 
+LoadResult insert_stream(Editor& ed, std::span<const std::uint8_t> stream, RecordIndex at,
+                         std::size_t room_records) {
+    MemorySource source(stream);
+    LineAreaSink sink(ed.lines, at, std::min(room_records, ed.lines.free_records()));
+    LoadResult result;
+    try {
+        const ReadOutcome out =
+            read_stream(source, stream.size(), ed.geometry, reader_settings(ed, {}), sink);
+        result.markers_lost = out.markers_lost;
+        if (out.too_large || sink.out_of_memory()) result.status = LoadStatus::too_large;
+    } catch (const std::bad_alloc&) {
+        ed.lines.erase(at, sink.count());
+        result.status = LoadStatus::no_room;
+        return result;
+    }
+    result.records = sink.count();
+    return result;
+}
+
 std::string_view dos_error_message(platform::DosError error) {
     using E = platform::DosError;
     switch (error) {

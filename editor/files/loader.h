@@ -4,6 +4,7 @@
 // and the messages for every load status.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,11 @@ struct LoadResult {
 // LineArea and adds it to the file table, current; insert puts the lines into the current
 // file.
 LoadResult load_file(Editor& ed, const LoadRequest& request);
+// Reads text in the stream form from memory into the current file before `at`, as a file
+// is read (tabs expanded through the tab stops), at most `room_records` lines. Only the
+// LineArea changes: the caller updates the file table and the marked area.
+LoadResult insert_stream(Editor& ed, std::span<const std::uint8_t> stream, RecordIndex at,
+                         std::size_t room_records);
 // Appends an empty file (Start, one blank line, End) to the file table, current.
 void create_empty_file(Editor& ed, std::string name, FileOrigin origin);
 

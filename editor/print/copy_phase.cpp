@@ -24,7 +24,8 @@ PrintStep PrintJob::copy_start_step() {
         if (request_.output_file.empty()) {
             output_ = outputs_.open_printer();
         } else {
-            auto file = outputs_.create_file(request_.output_file);
+            auto file = request_.append_output ? outputs_.append_file(request_.output_file)
+                                               : outputs_.create_file(request_.output_file);
             if (!file) {
                 return retry_after(print_message::cannot_open_copy_output) ? PrintStep::advanced
                                                                            : PrintStep::ended;

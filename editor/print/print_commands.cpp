@@ -199,6 +199,35 @@ void print_from_panel(Editor& ed) {
     if (outcome != PrintOutcome::running) redraw_window(ed);
 }
 
+PrintOutcome print_merge_record(Editor& ed, bool first_record) {
+    PrintRequest request = request_from_defaults(ed.defaults);
+    request.merge_record = true;
+    request.append_output = !first_record;
+    request.form_feed_at_end = false;
+    const PrintOutcome outcome = start(ed, request);
+    redraw_window(ed);
+    return outcome;
+}
+
+void end_merge_print(Editor& ed) {
+    const PrintRequest request = request_from_defaults(ed.defaults);
+    if (!request.form_feed_at_end || !request.output_file.empty()) return;
+    constexpr std::uint8_t form_feed = 0x0C;
+    auto& printer = ed.sys.printer;
+    const std::array<std::uint8_t, 1> bytes{form_feed};
+    for (int tries = 0; tries < 100; ++tries) {
+        const auto taken = printer.offer(bytes);
+        if (!taken) return;
+        if (taken.value == 1) break;
+        printer.wait(printer_pause);
+    }
+    for (int tries = 0; tries < 100; ++tries) {
+        const auto done = printer.hand_over();
+        if (!done || done.value == platform::HandOver::done) return;
+        printer.wait(printer_pause);
+    }
+}
+
 int print_and_exit(Editor& ed) {
     const StartupOptions& opt = ed.options;
     if (opt.no_name == FileOrigin::no_name) {

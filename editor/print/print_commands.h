@@ -2,6 +2,7 @@
 // Printing from the editor: Shift F3 (the print options panel, then the print), the abort
 // key Ctrl Backslash (ends a background print), the background print stepped while the editor waits
 // for a key, and the print-only start of the program options print, lprint and pprint.
+#include "editor/print/print_job.h"
 #include "editor/state/commands.h"
 
 namespace kalmir {
@@ -20,6 +21,13 @@ void print_from_panel(Editor& ed);
 // shows the panel first when no file is named, then the program ends. Returns the exit
 // code: 0 when the print completed, 1 when it could not print or was aborted.
 int print_and_exit(Editor& ed);
+
+// One record of a mail merge: the text being edited printed in the foreground with the
+// stored print options but no form feed at its end; Esc offers S to skip the rest of it.
+// An output file is emptied for the first record and added to for the later ones.
+PrintOutcome print_merge_record(Editor& ed, bool first_record);
+// The one form feed at the end of a mail merge that printed (form feed at end on).
+void end_merge_print(Editor& ed);
 
 // True while a print runs in the background.
 bool background_print_running(Editor& ed);

@@ -114,7 +114,8 @@ bool PrintJob::open_everything(std::span<const std::uint8_t> internal_stream) {
         if (request_.output_file.empty()) {
             output_ = outputs_.open_printer();
         } else {
-            auto file = outputs_.create_file(request_.output_file);
+            auto file = request_.append_output ? outputs_.append_file(request_.output_file)
+                                               : outputs_.create_file(request_.output_file);
             if (!file) {
                 ui_.ask(print_message::cannot_open_output);
                 finish(PrintOutcome::aborted);
@@ -304,8 +305,9 @@ void PrintJob::finish(PrintOutcome outcome) {
     outcome_ = outcome;
     std::string_view message =
         outcome == PrintOutcome::completed ? print_message::completed : print_message::aborted;
-    if (request_.startup)
-        ui_.show(message, true);
+    // one record of a mail merge: the merge waits once, after its last record
+    if (request_.startup || (request_.merge_record && outcome == PrintOutcome::completed))
+        ui_.show(message, request_.startup);
     else
         ui_.ask(message);
     ui_.show_function_keys();

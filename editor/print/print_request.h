@@ -46,6 +46,8 @@ struct PrintRequest {
     bool startup = false;
     // One record of a mail merge: Esc offers S to skip the rest of this record.
     bool merge_record = false;
+    // An output file is written on at its end instead of emptied (the later records).
+    bool append_output = false;
 };
 
 // The stored print options of the defaults record.

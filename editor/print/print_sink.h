@@ -54,6 +54,11 @@ class PrintOutputs {
     virtual std::unique_ptr<PrintSink> open_printer() = 0;
     // A new (emptied) file of that DOS name.
     virtual platform::DosResult<std::unique_ptr<PrintSink>> create_file(std::string_view name) = 0;
+    // The file of that name to be written on at its end (a later record of a mail merge);
+    // a new one when there is none.
+    virtual platform::DosResult<std::unique_ptr<PrintSink>> append_file(std::string_view name) {
+        return create_file(name);
+    }
     // A new temporary file on drive `drive` ('A'..'L'), seen by nobody else and gone
     // whenever it is closed or the program ends.
     virtual platform::DosResult<std::unique_ptr<CopyFile>> create_copy_file(char drive) = 0;

@@ -16,6 +16,7 @@ class SystemPrintOutputs : public PrintOutputs {
 
     std::unique_ptr<PrintSink> open_printer() override;
     platform::DosResult<std::unique_ptr<PrintSink>> create_file(std::string_view name) override;
+    platform::DosResult<std::unique_ptr<PrintSink>> append_file(std::string_view name) override;
     platform::DosResult<std::unique_ptr<CopyFile>> create_copy_file(char drive) override;
 
   private:

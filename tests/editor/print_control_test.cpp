@@ -4,6 +4,7 @@
 // the end, the echo and the progress bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/editor/print_test_support.h"
@@ -166,9 +167,12 @@ TEST(PrintControl, SkippingAMergeRecordFinishesItsPage) {
     run.ui.polled_keys[4] = PrintKey::escape;
     run.ui.answers = {PrintKey::skip};
     EXPECT_EQ(run.print("abc\n<PG>b\n", r), PrintOutcome::completed);
-    EXPECT_EQ(run.ui.asked(),
-              (std::vector<std::string>{
-                  "Press Esc to Abort - S to skip current - another to continue", completed}));
+    // a merge record's end is shown without a wait: the merge waits once after its last
+    EXPECT_EQ(
+        run.ui.asked(),
+        (std::vector<std::string>{"Press Esc to Abort - S to skip current - another to continue"}));
+    EXPECT_NE(std::find(run.ui.log.begin(), run.ui.log.end(), "show: " + std::string(completed)),
+              run.ui.log.end());
     EXPECT_EQ(run.printed(), visible(page(1, "\n", 1)));
 }
 
