@@ -114,8 +114,8 @@ bool MergeRun::prepare() {
     const auto block = find_definition_block(ed_);
     if (!block) return fail(merge_message::no_block);
     const std::vector<std::string> lines = block_lines(ed_, *block);
-    auto exists = [this](std::string_view spec) {
-        const auto found = ed_.sys.files.find(spec);
+    auto exists = [this](std::string_view name) {
+        const auto found = ed_.sys.files.find(name);
         return found && !(found.value.attributes & platform::dos_attr::directory);
     };
     DefinitionReading reading = read_definition(lines, exists);

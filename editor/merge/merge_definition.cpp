@@ -105,10 +105,10 @@ DefinitionReading read_definition(std::span<const std::string> lines,
                     return fail(merge_message::bad_type, i);
             }
         } else if (key == "fs") {
-            const std::string_view spec = arg.substr(0, arg.find_first_of(" \t"));
-            if (spec.size() > merge_fspec_size || !exists(spec))
+            const std::string_view name = arg.substr(0, arg.find_first_of(" \t"));
+            if (name.size() > merge_fspec_size || !exists(name))
                 return fail(merge_message::bad_file, i);
-            d.fspec = std::string(spec);
+            d.fspec = std::string(name);
         } else if (key == "fi") {
             if (d.fields.size() >= max_merge_fields) return fail(merge_message::too_many_fields, i);
             d.fields.push_back(name_of(arg));

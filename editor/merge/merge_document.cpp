@@ -58,9 +58,9 @@ void rewrite_line(Editor& ed, RecordIndex r, std::string_view text, std::size_t 
 }
 
 // Lines put in after `after` from a file; how many.
-std::size_t insert_file_after(Editor& ed, RecordIndex after, const std::string& spec) {
+std::size_t insert_file_after(Editor& ed, RecordIndex after, const std::string& name) {
     LoadRequest req;
-    req.name = spec;
+    req.name = name;
     req.mode = LoadMode::insert;
     req.insert_at = after + 1;
     req.room_records = ed.lines.free_records();
@@ -346,8 +346,8 @@ TextCheck check_text(const Editor& ed, const DefinitionBlock& block, const Merge
         out.problem = TextProblem{merge_message::no_flags, std::nullopt};
         return out;
     }
-    auto exists = [&](const std::string& spec) {
-        const auto found = ed.sys.files.find(spec);
+    auto exists = [&](const std::string& name) {
+        const auto found = ed.sys.files.find(name);
         return found && !(found.value.attributes & platform::dos_attr::directory);
     };
     for (RecordIndex r = f.first + 1; r < f.end; ++r) {
@@ -365,9 +365,9 @@ TextCheck check_text(const Editor& ed, const DefinitionBlock& block, const Merge
         const std::string text = text_of(ed, r);
         const auto at = find_macro(text, Macro::include);
         if (!at) continue;
-        const auto spec = read_include(std::string_view(text).substr(*at));
-        if (!spec) return fail(merge_message::bad_include, r);
-        if (!exists(*spec)) return fail(merge_message::bad_file, r);
+        const auto name = read_include(std::string_view(text).substr(*at));
+        if (!name) return fail(merge_message::bad_include, r);
+        if (!exists(*name)) return fail(merge_message::bad_file, r);
     }
     for (RecordIndex r = f.first + 1; r < f.end; ++r) {
         if (outside(r)) continue;

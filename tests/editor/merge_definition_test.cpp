@@ -12,7 +12,7 @@ namespace kalmir::testing {
 namespace {
 
 DefinitionReading read(const std::vector<std::string>& lines) {
-    return read_definition(lines, [](std::string_view spec) { return spec != "NONE.TXT"; });
+    return read_definition(lines, [](std::string_view name) { return name != "NONE.TXT"; });
 }
 
 std::vector<std::string> repeated(const std::string& line, int n) {
